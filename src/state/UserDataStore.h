@@ -1,0 +1,21 @@
+// The wallet and the user settings between runs. Balances change only here: each change re-reads
+// the stored balance, applies the amount, clamps at 0 and writes the stored and GameState copies.
+// The settings travel as one "Settings" text of seven values, each followed by "|".
+#pragma once
+
+class UserDataStore {
+public:
+    // Negative amounts spend; a spend larger than the balance leaves 0.
+    static void AddCoins(int amount);
+    static void AddTickets(int amount);
+
+    // Writes the seven settings of GameState as the "Settings" text.
+    static void SaveSettings();
+    // Reads "Settings" into GameState (older six-value texts load with language 0); an absent or
+    // unreadable text gives the defaults, which are stored at once. Then refreshes music and
+    // crowd ambience when a sound controller is registered.
+    static void LoadSettings();
+
+    // GameState::arcadeSixesCount = the stored count of the user's sixes.
+    static void LoadArcadeSixesCount();
+};
