@@ -1,0 +1,79 @@
+#include "platform/core/Component.h"
+
+#include <set>
+#include <typeinfo>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Runtime.h"
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool value) {
+    if (value == enabledFlag) return;
+    auto& rt = Runtime::Get();
+    if (!value && gameObject && gameObject->activeInHierarchy()) rt.Deactivate(this);
+    enabledFlag = value;
+    if (value && gameObject && gameObject->activeInHierarchy()) rt.Activate(this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabledFlag && gameObject && gameObject->activeInHierarchy() && !IsDestroying();
+}
+
+const std::string& Component::name() const {
+    return gameObject->name;
+}
+
+Coroutine Component::StartCoroutine(Routine routine) {
+    return Runtime::Get().StartRoutine(this, std::move(routine));
+}
+void Component::StopCoroutine(const Coroutine& routine) {
+    Runtime::Get().StopRoutine(routine);
+}
+void Component::StopAllCoroutines() {
+    Runtime::Get().StopRoutines(GetInstanceID());
+}
+
+void Component::Invoke(std::string_view method, float delay) {
+    Runtime::Get().AddInvoke(this, method, delay, -1.0f);
+}
+void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
+    Runtime::Get().AddInvoke(this, method, delay, rate);
+}
+void Component::CancelInvoke() {
+    Runtime::Get().CancelInvokes(GetInstanceID(), "");
+}
+void Component::CancelInvoke(std::string_view method) {
+    Runtime::Get().CancelInvokes(GetInstanceID(), method);
+}
+bool Component::IsInvoking(std::string_view method) const {
+    return Runtime::Get().IsInvoking(GetInstanceID(), method);
+}
+bool Component::IsInvoking() const {
+    return Runtime::Get().IsInvoking(GetInstanceID(), "");
+}
+
+void Component::SendMessage(std::string_view method, const MethodArg& arg) const {
+    if (gameObject) gameObject->SendMessage(method, arg);
+}
+
+bool Component::HasMethod(std::string_view method) const {
+    const MethodTable* t = Methods();
+    return t && t->Find(method);
+}
+
+bool Component::CallMethod(std::string_view method, const MethodArg& arg) {
+    const MethodTable* t = Methods();
+    const MethodTable::Call* call = t ? t->Find(method) : nullptr;
+    if (!call) {
+        // One line per class and name: a missing method is a content fault, not a crash.
+        static std::set<std::string> reported;
+        std::string key = std::string(typeid(*this).name()) + "::" + std::string(method);
+        if (reported.insert(key).second)
+            Debug::LogWarning("no method '" + std::string(method) + "' to call on " +
+                              (gameObject ? gameObject->name : std::string("?")));
+        return false;
+    }
+    (*call)(*this, arg);
+    return true;
+}

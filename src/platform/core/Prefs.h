@@ -1,0 +1,29 @@
+// The persisted key-value preference store. Values are cached in memory; Save() writes every
+// change since the last save in one SQLite transaction (WAL), so a killed process leaves the
+// store as of its last completed Save. The store lives in $CRICKET_DATA_DIR, else
+// $XDG_DATA_HOME/cricket, else ~/.local/share/cricket.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class Prefs {
+public:
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Writes all changes in one transaction; false (and logged) when the disk refused it.
+    static bool Save();
+
+    // The folder the store lives in (created on first use).
+    static std::string DataDirectory();
+    // Drops the in-memory cache and the open database without saving; the next call reopens
+    // from disk (tests use this to see what a new process would see).
+    static void Close();
+};

@@ -1,0 +1,464 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+Runtime& Runtime::Get() {
+    static Runtime runtime;
+    return runtime;
+}
+
+Runtime::~Runtime() {
+    // Objects unregister themselves as they go, so they must go while the registry exists.
+    for (auto& r : routines)
+        StopRoutine(Coroutine(r));
+    routines.clear();
+    destroyListeners.clear();
+    while (!objects.empty()) {
+        std::unique_ptr<GameObject> o = std::move(objects.back());
+        objects.pop_back();
+        o->components.clear();
+    }
+}
+
+void Runtime::AddResetListener(std::function<void()> listener) {
+    resetListeners.push_back(std::move(listener));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registry
+
+void Runtime::Register(Object* object) {
+    live[object->GetInstanceID()] = object;
+}
+void Runtime::Unregister(Object* object) {
+    live.erase(object->GetInstanceID());
+}
+
+Object* Runtime::Lookup(uint64_t id) const {
+    auto it = live.find(id);
+    return it == live.end() ? nullptr : it->second;
+}
+
+GameObject* Runtime::Adopt(std::unique_ptr<GameObject> object) {
+    objects.push_back(std::move(object));
+    return objects.back().get();
+}
+
+void Runtime::ComponentAttached(Component* c) {
+    if (buildDepth > 0) {
+        pendingActivation.push_back(c->GetInstanceID());
+        return;
+    }
+    if (c->gameObject->activeInHierarchy()) Activate(c);
+}
+
+void Runtime::EndBuild() {
+    if (--buildDepth > 0) return;
+    auto pending = std::move(pendingActivation);
+    pendingActivation.clear();
+    // Awake for the whole tree first, so each component can find the others.
+    for (uint64_t id : pending)
+        if (auto* c = dynamic_cast<Component*>(Lookup(id));
+            c && !c->destroying && c->gameObject->activeInHierarchy() && !c->awoken) {
+            c->awoken = true;
+            c->Awake();
+        }
+    for (uint64_t id : pending)
+        if (auto* c = dynamic_cast<Component*>(Lookup(id));
+            c && !c->destroying && c->gameObject->activeInHierarchy())
+            Activate(c);
+}
+
+void Runtime::Activate(Component* c) {
+    if (!c->awoken) {
+        c->awoken = true;
+        c->Awake();
+        if (c->destroying) return;
+    }
+    if (c->enabledFlag && !c->onEnableCalled && c->gameObject->activeInHierarchy()) {
+        c->onEnableCalled = true;
+        c->OnEnable();
+    }
+}
+
+void Runtime::Deactivate(Component* c) {
+    if (c->onEnableCalled) {
+        c->onEnableCalled = false;
+        c->OnDisable();
+    }
+    // An inactive object runs no routines (disabling only the component keeps them).
+    if (!c->gameObject->activeInHierarchy() || !c->gameObject->activeSelf())
+        StopRoutines(c->GetInstanceID());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+int Runtime::AddSystem(FramePhase phase, std::function<void()> step) {
+    systems.push_back({nextSystemId, phase, std::move(step)});
+    return nextSystemId++;
+}
+
+void Runtime::RemoveSystem(int id) {
+    systems.erase(std::remove_if(systems.begin(), systems.end(),
+                                 [id](const System& s) { return s.id == id; }),
+                  systems.end());
+}
+
+int Runtime::AddDestroyListener(std::function<void(Object*)> listener) {
+    destroyListeners.emplace_back(nextSystemId, std::move(listener));
+    return nextSystemId++;
+}
+
+void Runtime::RunPhase(FramePhase phase) {
+    for (size_t i = 0; i < systems.size(); ++i)
+        if (systems[i].phase == phase) {
+            auto step = systems[i].step;  // a step may add or remove systems
+            step();
+        }
+}
+
+void Runtime::Frame(float unscaledDt) {
+    inFrame = true;
+    Time::Advance(unscaledDt);
+    RunPhase(FramePhase::Input);
+    RunUpdates(false);
+    RunRoutines(false);
+    RunInvokes();
+    RunPhase(FramePhase::Animation);
+    RunPhase(FramePhase::Tweens);
+    RunUpdates(true);
+    RunPhase(FramePhase::PhysicsSync);
+    RunPhase(FramePhase::Render);
+    RunRoutines(true);
+    RunPhase(FramePhase::EndOfFrame);
+    RunDestroys();
+    auto work = std::move(endOfFrameWork);
+    endOfFrameWork.clear();
+    for (auto& w : work)
+        w();
+    inFrame = false;
+}
+
+void Runtime::RunUpdates(bool late) {
+    // Objects made during the pass are indexed past `count` and wait for the next frame.
+    size_t count = objects.size();
+    for (size_t i = 0; i < count && i < objects.size(); ++i) {
+        GameObject* g = objects[i].get();
+        if (g->destroying || !g->activeInHierarchy()) continue;
+        size_t n = g->components.size();
+        for (size_t j = 0; j < n && j < g->components.size(); ++j) {
+            Component* c = g->components[j].get();
+            if (c->destroying || !c->enabledFlag || !c->awoken) continue;
+            if (!c->started) {
+                c->started = true;
+                c->Start();
+                if (c->destroying || !c->enabledFlag || !g->activeInHierarchy()) continue;
+            }
+            if (late)
+                c->LateUpdate();
+            else
+                c->Update();
+            if (!g->activeInHierarchy()) break;
+        }
+    }
+}
+
+void Runtime::RequestAtEndOfFrame(std::function<void()> work) {
+    if (inFrame)
+        endOfFrameWork.push_back(std::move(work));
+    else
+        work();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routines
+
+Coroutine Runtime::StartRoutine(Component* owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    auto state = h.promise().state;
+    state->handle = h;
+    state->ownerId = owner ? owner->GetInstanceID() : 0;
+    if (owner && !owner->gameObject->activeInHierarchy()) {
+        Debug::LogWarning("coroutine couldn't be started because " + owner->gameObject->name +
+                          " is inactive");
+        state->done = true;
+        return Coroutine(state);
+    }
+    routines.push_back(state);
+    Resume(state);  // runs to its first wait now
+    return Coroutine(state);
+}
+
+void Runtime::Resume(const std::shared_ptr<RoutineState>& r) {
+    if (r->done || !r->handle) return;
+    r->running = true;
+    r->wait = {};
+    r->wait.until = Time::frameCount;  // NextFrame: resume on a later frame
+    r->handle.resume();
+    r->running = false;
+    if (r->handle.done()) r->done = true;
+    if (r->done && r->handle) {
+        r->handle.destroy();
+        r->handle = {};
+    }
+}
+
+void Runtime::StopRoutine(const Coroutine& c) {
+    auto& s = c.State();
+    if (!s || s->done) return;
+    s->done = true;
+    if (!s->running && s->handle) {
+        s->handle.destroy();
+        s->handle = {};
+    }
+}
+
+void Runtime::StopRoutines(uint64_t ownerId) {
+    for (auto& r : routines)
+        if (r->ownerId == ownerId && !r->done) StopRoutine(Coroutine(r));
+}
+
+void Runtime::RunRoutines(bool endOfFrame) {
+    size_t count = routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto r = routines[i];
+        if (r->done) continue;
+        if (r->ownerId && !Lookup(r->ownerId)) {
+            StopRoutine(Coroutine(r));
+            continue;
+        }
+        const RoutineWait& w = r->wait;
+        bool ready = false;
+        switch (w.kind) {
+            case RoutineWait::Kind::NextFrame:
+                ready = !endOfFrame && Time::frameCount > static_cast<int>(w.until);
+                break;
+            case RoutineWait::Kind::Seconds:
+                ready = !endOfFrame && Time::timeExact >= w.until;
+                break;
+            case RoutineWait::Kind::Realtime:
+                ready = !endOfFrame && Time::unscaledTimeExact >= w.until;
+                break;
+            case RoutineWait::Kind::Until:
+                ready = !endOfFrame && (!w.predicate || w.predicate());
+                break;
+            case RoutineWait::Kind::EndOfFrame:
+                ready = endOfFrame;
+                break;
+            case RoutineWait::Kind::Routine:
+                ready = !endOfFrame && (!w.other || w.other->done);
+                break;
+        }
+        if (ready) Resume(r);
+    }
+    routines.erase(
+        std::remove_if(routines.begin(), routines.end(), [](const auto& r) { return r->done; }),
+        routines.end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calls by name
+
+void Runtime::AddInvoke(Component* target, std::string_view method, float delay, float rate) {
+    if (rate >= 0 && rate < 1e-4f) rate = 1e-4f;  // a zero rate would call forever in one frame
+    invokes.push_back({target->GetInstanceID(), target, std::string(method),
+                       Time::timeExact + std::max(0.0f, delay), rate});
+}
+
+void Runtime::CancelInvokes(uint64_t ownerId, std::string_view method) {
+    for (auto& inv : invokes)
+        if (inv.ownerId == ownerId && (method.empty() || inv.method == method))
+            inv.cancelled = true;
+}
+
+bool Runtime::IsInvoking(uint64_t ownerId, std::string_view method) const {
+    for (const auto& inv : invokes)
+        if (!inv.cancelled && inv.ownerId == ownerId && (method.empty() || inv.method == method))
+            return true;
+    return false;
+}
+
+void Runtime::RunInvokes() {
+    size_t count = invokes.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (invokes[i].cancelled || Time::timeExact < invokes[i].due) continue;
+        Object* o = Lookup(invokes[i].ownerId);
+        if (!o || o->destroying) {
+            invokes[i].cancelled = true;
+            continue;
+        }
+        Component* target = invokes[i].target;
+        std::string method = invokes[i].method;
+        if (invokes[i].rate < 0)
+            invokes[i].cancelled = true;
+        else
+            invokes[i].due += invokes[i].rate;
+        if (target->gameObject->activeInHierarchy()) target->CallMethod(method);
+    }
+    invokes.erase(
+        std::remove_if(invokes.begin(), invokes.end(), [](const Invoke& v) { return v.cancelled; }),
+        invokes.end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destroy
+
+void Runtime::ScheduleDestroy(Object* object, float delay) {
+    if (!object || object->destroying) return;
+    if (delay > 0) {
+        destroys.push_back({object->GetInstanceID(), Time::timeExact + delay});
+        return;
+    }
+    object->destroying = true;
+    if (auto* g = dynamic_cast<GameObject*>(object)) {
+        std::vector<Transform*> stack{g->transform};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            t->gameObject->destroying = true;
+            for (int i = 0; i < t->childCount(); ++i)
+                stack.push_back(t->GetChild(i));
+        }
+    }
+    destroys.push_back({object->GetInstanceID(), 0});
+    if (!inFrame) RunDestroys();
+}
+
+void Runtime::RunDestroys() {
+    // A destroy may schedule more; run until none is due.
+    for (int guard = 0; guard < 16; ++guard) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (auto& d : destroys)
+            (d.due <= Time::timeExact ? due : later).push_back(d);
+        destroys = std::move(later);
+        if (due.empty()) return;
+        for (auto& d : due) {
+            Object* o = Lookup(d.id);
+            if (!o) continue;
+            if (d.due > 0) {  // a delayed destroy falls due: it goes as a plain one
+                ScheduleDestroy(o, 0);
+                continue;
+            }
+            if (auto* g = dynamic_cast<GameObject*>(o))
+                DestroyNow(g);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyComponentNow(c);
+        }
+    }
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    GameObject* g = c->gameObject;
+    if (c->onEnableCalled) {
+        c->onEnableCalled = false;
+        c->OnDisable();
+    }
+    if (c->awoken) c->OnDestroy();
+    StopRoutines(c->GetInstanceID());
+    CancelInvokes(c->GetInstanceID(), "");
+    for (auto& l : destroyListeners)
+        l.second(c);
+    auto& comps = g->components;
+    for (auto it = comps.begin(); it != comps.end(); ++it)
+        if (it->get() == c) {
+            comps.erase(it);
+            break;
+        }
+}
+
+void Runtime::DestroyNow(GameObject* object) {
+    // Children first are collected, then every component hears OnDisable/OnDestroy before any
+    // object is freed, so a component may still look at its siblings while it goes.
+    std::vector<GameObject*> tree;
+    std::vector<Transform*> stack{object->transform};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        tree.push_back(t->gameObject);
+        for (int i = 0; i < t->childCount(); ++i)
+            stack.push_back(t->GetChild(i));
+    }
+    for (GameObject* g : tree) {
+        g->destroying = true;
+        for (size_t i = 0; i < g->components.size(); ++i) {
+            Component* c = g->components[i].get();
+            c->destroying = true;
+            if (c->onEnableCalled) {
+                c->onEnableCalled = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (GameObject* g : tree)
+        for (size_t i = 0; i < g->components.size(); ++i) {
+            Component* c = g->components[i].get();
+            if (c->awoken) c->OnDestroy();
+            StopRoutines(c->GetInstanceID());
+            CancelInvokes(c->GetInstanceID(), "");
+        }
+    if (Transform* p = object->transform->parent()) {
+        auto& sib = p->children;
+        sib.erase(std::remove(sib.begin(), sib.end(), object->transform), sib.end());
+        object->transform->parentTransform = nullptr;
+    }
+    for (GameObject* g : tree)
+        Free(g);
+}
+
+void Runtime::Free(GameObject* object) {
+    for (auto& l : destroyListeners) {
+        for (auto& c : object->components)
+            l.second(c.get());
+        l.second(object);
+    }
+    auto it = std::find_if(objects.begin(), objects.end(),
+                           [object](const auto& p) { return p.get() == object; });
+    if (it == objects.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    objects.erase(it);
+    owned->components.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifetime of the whole runtime
+
+void Runtime::Quit() {
+    if (quitting) return;
+    quitting = true;
+    for (size_t i = 0; i < objects.size(); ++i)
+        for (size_t j = 0; j < objects[i]->components.size(); ++j)
+            objects[i]->components[j]->OnApplicationQuit();
+}
+
+void Runtime::Reset() {
+    for (auto& o : objects)
+        if (!o->transform->parent()) ScheduleDestroy(o.get(), 0);
+    bool was = inFrame;
+    inFrame = false;
+    destroys.erase(std::remove_if(destroys.begin(), destroys.end(),
+                                  [](const PendingDestroy& d) { return d.due > 0; }),
+                   destroys.end());
+    RunDestroys();
+    inFrame = was;
+    for (auto& r : routines)
+        StopRoutine(Coroutine(r));
+    routines.clear();
+    invokes.clear();
+    destroys.clear();
+    endOfFrameWork.clear();
+    pendingActivation.clear();
+    buildDepth = 0;
+    quitting = false;
+    activeScene = 1;
+    for (auto& l : resetListeners)
+        l();
+    Time::Reset();
+}

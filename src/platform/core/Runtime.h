@@ -1,0 +1,119 @@
+// The one runtime of the process: owns every GameObject, runs the frame loop and the
+// schedulers (routines, delayed calls, deferred destroys). Backends call Frame() once per frame;
+// other runtime modules (animation, physics, rendering, input) hook into its phases.
+//
+// Frame order: input -> Update -> routines and delayed calls -> animation -> tweens ->
+// LateUpdate -> physics sync -> render -> end of frame (destroys, scene switches).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Routine.h"
+
+class Component;
+class GameObject;
+class Object;
+
+enum class FramePhase { Input, Animation, Tweens, PhysicsSync, Render, EndOfFrame };
+
+class Runtime {
+public:
+    static Runtime& Get();
+    ~Runtime();
+
+    // Runs one frame of `unscaledDt` real seconds.
+    void Frame(float unscaledDt);
+    // Destroys every object and clears every scheduler and clock (between tests).
+    void Reset();
+
+    // A module's per-frame step; returns an id for RemoveSystem.
+    int AddSystem(FramePhase phase, std::function<void()> step);
+    void RemoveSystem(int id);
+    // Modules clear their own state with the runtime's Reset.
+    void AddResetListener(std::function<void()> listener);
+    // Called with every object just before it is freed (modules drop their references).
+    int AddDestroyListener(std::function<void(Object*)> listener);
+
+    // Quitting: OnApplicationQuit on every component, then the loop stops.
+    void Quit();
+    bool quitRequested() const { return quitting; }
+
+    // While building a scene or a template, Awake/OnEnable wait until the whole tree exists.
+    void BeginBuild() { ++buildDepth; }
+    void EndBuild();
+
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
+    size_t RoutineCount() const { return routines.size(); }
+    size_t InvokeCount() const { return invokes.size(); }
+
+    // Internal to the core.
+    void Register(Object* object);
+    void Unregister(Object* object);
+    Object* Lookup(uint64_t id) const;
+    GameObject* Adopt(std::unique_ptr<GameObject> object);
+    void ScheduleDestroy(Object* object, float delay);
+    // Runs the destroys that are due now, mid-frame (scene switches).
+    void FlushDestroys() { RunDestroys(); }
+    void ComponentAttached(Component* c);
+    void Activate(Component* c);
+    void Deactivate(Component* c);
+    Coroutine StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(const Coroutine& c);
+    void StopRoutines(uint64_t ownerId);
+    void AddInvoke(Component* target, std::string_view method, float delay, float rate);
+    void CancelInvokes(uint64_t ownerId, std::string_view method);  // "" = all
+    bool IsInvoking(uint64_t ownerId, std::string_view method) const;
+    // Scene switch requests run at the end of the frame.
+    void RequestAtEndOfFrame(std::function<void()> work);
+    int activeScene = 1;
+    static constexpr int persistentScene = 0;
+
+private:
+    struct System {
+        int id;
+        FramePhase phase;
+        std::function<void()> step;
+    };
+    struct Invoke {
+        uint64_t ownerId;
+        Component* target;
+        std::string method;
+        double due;
+        float rate;  // < 0: once
+        bool cancelled = false;
+    };
+    struct PendingDestroy {
+        uint64_t id;
+        double due;
+    };
+
+    void RunPhase(FramePhase phase);
+    void RunUpdates(bool late);
+    void RunRoutines(bool endOfFrame);
+    void Resume(const std::shared_ptr<RoutineState>& r);
+    void RunInvokes();
+    void RunDestroys();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* c);
+    void Free(GameObject* object);
+
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::unordered_map<uint64_t, Object*> live;
+    std::vector<std::shared_ptr<RoutineState>> routines;
+    std::vector<Invoke> invokes;
+    std::vector<PendingDestroy> destroys;
+    std::vector<System> systems;
+    std::vector<std::pair<int, std::function<void(Object*)>>> destroyListeners;
+    std::vector<uint64_t> pendingActivation;
+    std::vector<std::function<void()>> resetListeners;
+    std::vector<std::function<void()>> endOfFrameWork;
+    int nextSystemId = 1;
+    int buildDepth = 0;
+    bool quitting = false;
+    bool inFrame = false;
+};

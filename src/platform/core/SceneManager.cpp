@@ -1,0 +1,173 @@
+#include "platform/core/SceneManager.h"
+
+#include <vector>
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+
+namespace {
+
+struct Entry {
+    std::string name;
+    SceneManager::Builder builder;
+};
+
+struct Loading {
+    int index;
+    std::shared_ptr<AsyncOperation> op;
+    int frames = 0;
+    bool switching = false;
+};
+
+struct State {
+    std::vector<Entry> build;
+    Scene active;
+    int nextHandle = 1;
+    std::vector<std::pair<int, std::function<void(const Scene&)>>> listeners;
+    int nextListener = 1;
+    std::vector<Loading> loads;
+    bool hooked = false;
+};
+
+void StepLoads();
+
+State& S() {
+    static State s;
+    if (!s.hooked) {
+        s.hooked = true;
+        Runtime::Get().AddSystem(FramePhase::EndOfFrame, StepLoads);
+        Runtime::Get().AddResetListener([] {
+            S().loads.clear();
+            S().active = {};
+        });
+    }
+    return s;
+}
+
+int IndexOf(std::string_view name) {
+    auto& b = S().build;
+    for (size_t i = 0; i < b.size(); ++i)
+        if (b[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void Switch(int index) {
+    auto& s = S();
+    auto& rt = Runtime::Get();
+    // Everything of the old scenes goes; the persistent scene stays.
+    for (const auto& o : rt.Objects())
+        if (o->sceneHandle() != Runtime::persistentScene && !o->transform->parent())
+            Object::Destroy(o.get());
+    rt.FlushDestroys();  // the old scene is gone before the new one wakes
+    Scene scene{s.build[index].name, index, ++s.nextHandle};
+    s.active = scene;
+    rt.activeScene = scene.handle;
+    rt.BeginBuild();
+    s.build[index].builder();
+    rt.EndBuild();
+    auto listeners = s.listeners;
+    for (auto& [id, fn] : listeners)
+        fn(scene);
+}
+
+// Switch at the end of the frame, after this frame's destroys.
+void RequestSwitch(int index) {
+    Runtime::Get().RequestAtEndOfFrame([index] { Switch(index); });
+}
+
+void StepLoads() {
+    auto& s = S();
+    for (auto& l : s.loads) {
+        if (l.switching) continue;
+        if (l.op->progress < 0.9f) {
+            ++l.frames;
+            l.op->progress = std::min(0.9f, 0.9f * static_cast<float>(l.frames) /
+                                                std::max(1, SceneManager::asyncLoadFrames));
+            continue;
+        }
+        if (!l.op->allowSceneActivation) continue;
+        l.switching = true;
+        int index = l.index;
+        auto op = l.op;
+        Runtime::Get().RequestAtEndOfFrame([index, op] {
+            Switch(index);
+            op->progress = 1.0f;
+            op->isDone = true;
+            if (op->completed) op->completed();
+        });
+    }
+    std::erase_if(s.loads, [](const Loading& l) { return l.switching; });
+}
+
+}  // namespace
+
+int SceneManager::AddToBuild(std::string name, Builder builder) {
+    S().build.push_back({std::move(name), std::move(builder)});
+    return static_cast<int>(S().build.size()) - 1;
+}
+
+void SceneManager::ClearBuildList() {
+    S().build.clear();
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(S().build.size());
+}
+
+std::string SceneManager::NameOfBuildIndex(int index) {
+    auto& b = S().build;
+    return index >= 0 && index < static_cast<int>(b.size()) ? b[index].name : std::string();
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+    int index = IndexOf(name);
+    if (index < 0) {
+        Debug::LogError("Scene '" + std::string(name) +
+                        "' couldn't be loaded: it is not in the build list");
+        return;
+    }
+    RequestSwitch(index);
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " couldn't be loaded");
+        return;
+    }
+    RequestSwitch(buildIndex);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " couldn't be loaded");
+        return nullptr;
+    }
+    S().loads.push_back({buildIndex, op});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    int index = IndexOf(name);
+    if (index < 0) {
+        Debug::LogError("Scene '" + std::string(name) +
+                        "' couldn't be loaded: it is not in the build list");
+        return nullptr;
+    }
+    return LoadSceneAsync(index);
+}
+
+Scene SceneManager::GetActiveScene() {
+    return S().active;
+}
+
+int SceneManager::AddSceneLoaded(std::function<void(const Scene&)> listener) {
+    S().listeners.emplace_back(S().nextListener, std::move(listener));
+    return S().nextListener++;
+}
+
+void SceneManager::RemoveSceneLoaded(int id) {
+    std::erase_if(S().listeners, [id](const auto& l) { return l.first == id; });
+}
