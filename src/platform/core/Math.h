@@ -232,6 +232,16 @@ struct Rect {
     Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 
+// A half-line from `origin` along `direction` (kept unit length); cameras make them, ray casts
+// take them.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction = Vector3::forward();
+    constexpr Ray() = default;
+    Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 // Column-major 4x4 matrix (m[col * 4 + row]), as GL expects.
 struct Matrix4x4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
