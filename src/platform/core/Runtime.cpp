@@ -439,9 +439,12 @@ void Runtime::Quit() {
 }
 
 void Runtime::Reset() {
-    for (auto& o : objects)
-        if (!o->transform->parent()) ScheduleDestroy(o.get(), 0);
     bool was = inFrame;
+    inFrame = true;  // collect first, destroy together below
+    std::vector<GameObject*> roots;
+    for (auto& o : objects)
+        if (!o->transform->parent()) roots.push_back(o.get());
+    for (GameObject* o : roots) ScheduleDestroy(o, 0);
     inFrame = false;
     destroys.erase(std::remove_if(destroys.begin(), destroys.end(),
                                   [](const PendingDestroy& d) { return d.due > 0; }),

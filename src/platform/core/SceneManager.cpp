@@ -56,9 +56,10 @@ void Switch(int index) {
     auto& s = S();
     auto& rt = Runtime::Get();
     // Everything of the old scenes goes; the persistent scene stays.
+    std::vector<GameObject*> roots;
     for (const auto& o : rt.Objects())
-        if (o->sceneHandle() != Runtime::persistentScene && !o->transform->parent())
-            Object::Destroy(o.get());
+        if (o->sceneHandle() != Runtime::persistentScene && !o->transform->parent()) roots.push_back(o.get());
+    for (GameObject* o : roots) Object::Destroy(o);
     rt.FlushDestroys();  // the old scene is gone before the new one wakes
     Scene scene{s.build[index].name, index, ++s.nextHandle};
     s.active = scene;

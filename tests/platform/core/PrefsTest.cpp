@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <string>
+
+#include "platform/core/Debug.h"
+#include "support/RuntimeTest.h"
+
+namespace {
+
+TEST(Prefs, ValuesRoundTripThroughANewProcessView) {
+    TempDataDir dir;
+    Prefs::SetInt("i", -42);
+    Prefs::SetFloat("f", 17.5f);
+    Prefs::SetString("s", "Player | <one> & \"two\"");
+    Prefs::SetString("gone", "x");
+    Prefs::DeleteKey("gone");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetInt("unsaved", 1);
+    Prefs::Close();  // what a new process sees
+    EXPECT_EQ(Prefs::GetInt("i"), -42);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("f"), 17.5f);
+    EXPECT_EQ(Prefs::GetString("s"), "Player | <one> & \"two\"");
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+    EXPECT_FALSE(Prefs::HasKey("unsaved"));
+    EXPECT_EQ(Prefs::GetInt("s", 9), 9);  // a string is no int
+    Prefs::DeleteAll();
+    Prefs::Save();
+    Prefs::Close();
+    EXPECT_FALSE(Prefs::HasKey("i"));
+}
+
+TEST(Prefs, FloatsAreStoredInvariantWhateverTheLocale) {
+    TempDataDir dir;
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) std::setlocale(LC_NUMERIC, "C");
+    Prefs::SetFloat("f", 0.25f);
+    Prefs::Save();
+    Prefs::Close();
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("f"), 0.25f);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(ProtectedPrefs, SealedValuesReadBackAndTamperedOnesReadAsAbsent) {
+    TempDataDir dir;
+    ProtectedPrefs::SetInt("userCoins", 500);
+    ProtectedPrefs::SetString("PlayerName", "Player 12");
+    ProtectedPrefs::SetFloat("vol", 0.5f);
+    EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 500);
+    EXPECT_EQ(ProtectedPrefs::GetString("PlayerName"), "Player 12");
+    EXPECT_FLOAT_EQ(ProtectedPrefs::GetFloat("vol"), 0.5f);
+    EXPECT_EQ(Prefs::GetString("userCoins").find("500"), std::string::npos);  // obscured at rest
+
+    struct Tamper {
+        const char* name;
+        std::string stored;
+    };
+    std::string good = Prefs::GetString("userCoins");
+    std::string flipped = good;
+    flipped[7] = flipped[7] == 'a' ? 'b' : 'a';
+    const Tamper cases[] = {{"plain number", "99999"}, {"flipped byte", flipped}, {"truncated", good.substr(0, 10)},
+                            {"copied from another key", Prefs::GetString("PlayerName")}};
+    for (const auto& c : cases) {
+        Prefs::SetString("userCoins", c.stored);
+        LogCapture logs;
+        EXPECT_EQ(ProtectedPrefs::GetInt("userCoins", -1), -1) << c.name;
+        EXPECT_EQ(logs.Count(LogLevel::Warning), 1) << c.name;
+        EXPECT_FALSE(ProtectedPrefs::HasKey("userCoins")) << c.name;
+    }
+}
+
+TEST(ProtectedPrefs, TheKeyIsASettingAndAnotherKeyRejectsTheValue) {
+    TempDataDir dir;
+    setenv("CRICKET_PREFS_KEY", "first-key", 1);
+    ProtectedPrefs::ResetKey();
+    ProtectedPrefs::SetInt("userTickets", 7);
+    EXPECT_EQ(ProtectedPrefs::GetInt("userTickets"), 7);
+    setenv("CRICKET_PREFS_KEY", "second-key", 1);
+    ProtectedPrefs::ResetKey();
+    LogCapture logs;
+    EXPECT_EQ(ProtectedPrefs::GetInt("userTickets", 0), 0);
+    unsetenv("CRICKET_PREFS_KEY");
+    ProtectedPrefs::ResetKey();
+}
+
+// A process killed with SIGKILL while it writes and saves in a loop leaves a store that opens
+// and holds, per key, a value that some completed Save wrote.
+TEST(Prefs, SurvivesSigkillDuringSaves) {
+    TempDataDir dir;
+    for (int round = 0; round < 3; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            Prefs::Close();
+            for (int i = 1;; ++i) {
+                for (int k = 0; k < 20; ++k) Prefs::SetString("k" + std::to_string(k), "v" + std::to_string(i) + std::string(200, 'x'));
+                Prefs::SetInt("round", i);
+                if (!Prefs::Save()) _exit(3);
+                if (i == 5) (void)!write(ready[1], "r", 1);
+            }
+        }
+        close(ready[1]);
+        char c;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+        usleep(20000 + round * 15000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(ready[0]);
+        Prefs::Close();
+        int saved = Prefs::GetInt("round", -1);
+        ASSERT_GE(saved, 5);
+        for (int k = 0; k < 20; ++k) {
+            std::string v = Prefs::GetString("k" + std::to_string(k));
+            // Each key holds a value of one completed save: all keys agree with `round`.
+            EXPECT_EQ(v, "v" + std::to_string(saved) + std::string(200, 'x')) << "round " << round << " key " << k;
+        }
+    }
+}
+
+}  // namespace

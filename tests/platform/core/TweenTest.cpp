@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Tween.h"
+#include "support/RuntimeTest.h"
+
+namespace {
+
+class Receiver : public Component {
+public:
+    int completed = 0;
+    std::vector<float> values;
+    void Done() { ++completed; }
+    void OnValue(float v) { values.push_back(v); }
+    const MethodTable* Methods() const override {
+        static const MethodTable table =
+            MethodTable::Of<Receiver>({{"Done", &Receiver::Done}, {"OnValue", &Receiver::OnValue}});
+        return &table;
+    }
+};
+
+struct EaseCase {
+    const char* name;
+    float atHalf;  // eased progress at t = 0.5
+};
+
+class Eases : public ::testing::TestWithParam<EaseCase> {};
+
+TEST_P(Eases, StartAtZeroEndAtOneAndMatchTheCurveAtHalf) {
+    const EaseCase& c = GetParam();
+    auto ease = EaseFromName(c.name);
+    ASSERT_TRUE(ease) << c.name;
+    EXPECT_NEAR(Evaluate(*ease, 0.0f), 0.0f, 1e-5f) << c.name;
+    EXPECT_NEAR(Evaluate(*ease, 1.0f), 1.0f, 1e-5f) << c.name;
+    EXPECT_NEAR(Evaluate(*ease, 0.5f), c.atHalf, 2e-3f) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, Eases,
+    ::testing::Values(EaseCase{"linear", 0.5f}, EaseCase{"easeInQuad", 0.25f}, EaseCase{"easeOutQuad", 0.75f},
+                      EaseCase{"easeInOutQuad", 0.5f}, EaseCase{"easeInCubic", 0.125f},
+                      EaseCase{"easeOutCubic", 0.875f}, EaseCase{"easeInOutCubic", 0.5f},
+                      EaseCase{"easeInQuart", 0.0625f}, EaseCase{"easeOutQuart", 0.9375f},
+                      EaseCase{"easeInOutQuart", 0.5f}, EaseCase{"easeInQuint", 0.03125f},
+                      EaseCase{"easeOutQuint", 0.96875f}, EaseCase{"easeInOutQuint", 0.5f},
+                      EaseCase{"easeInSine", 0.292893f}, EaseCase{"easeOutSine", 0.707107f},
+                      EaseCase{"easeInOutSine", 0.5f}, EaseCase{"easeInExpo", 0.03125f},
+                      EaseCase{"easeOutExpo", 0.96875f}, EaseCase{"easeInOutExpo", 0.5f},
+                      EaseCase{"easeInCirc", 0.133975f}, EaseCase{"easeOutCirc", 0.866025f},
+                      EaseCase{"easeInOutCirc", 0.5f}, EaseCase{"easeInBack", -0.0876975f},
+                      EaseCase{"easeOutBack", 1.0876975f}, EaseCase{"easeInOutBack", 0.5f},
+                      EaseCase{"easeInElastic", -0.015625f}, EaseCase{"easeOutElastic", 1.015625f},
+                      EaseCase{"easeInOutElastic", 0.5f}, EaseCase{"easeInBounce", 0.234375f},
+                      EaseCase{"easeOutBounce", 0.765625f}, EaseCase{"easeInOutBounce", 0.5f},
+                      EaseCase{"InOutSine", 0.5f}, EaseCase{"OUTQUAD", 0.75f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EaseNames, SpringSettlesAndPunchReturnsToRest) {
+    EXPECT_NEAR(Evaluate(Ease::Spring, 1.0f), 1.0f, 1e-5f);
+    EXPECT_GT(Evaluate(Ease::Spring, 0.5f), 0.5f);  // springs ahead
+    EXPECT_EQ(Evaluate(Ease::Punch, 0.0f), 0.0f);
+    EXPECT_EQ(Evaluate(Ease::Punch, 1.0f), 0.0f);
+    EXPECT_NE(Evaluate(Ease::Punch, 0.1f), 0.0f);
+    EXPECT_FALSE(EaseFromName("easeSideways"));
+}
+
+using TweenFixture = RuntimeTest;
+
+TEST_F(TweenFixture, FluentMoveFollowsItsEaseAndCompletes) {
+    auto* g = GameObject::Create("g");
+    int done = 0;
+    Tween::Move(g->transform, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++done; });
+    Frames(30);
+    EXPECT_NEAR(g->transform->position().x, 5.0f, 0.02f);
+    Frames(31);
+    EXPECT_FLOAT_EQ(g->transform->position().x, 10.0f);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(TweenFixture, TimeZeroStillCompletesAndRealtimeIgnoresPause) {
+    auto* g = GameObject::Create("g");
+    int zero = 0, real = 0, scaled = 0;
+    Tween::Scale(g->transform, 2.0f, 0.0f).OnComplete([&] { ++zero; });
+    Tween::DelayedCall(0.5f, [&] { ++real; }, true);
+    Tween::DelayedCall(0.5f, [&] { ++scaled; });
+    Time::timeScale = 0.0f;
+    Frames(40);
+    EXPECT_EQ(zero, 1);
+    EXPECT_EQ(g->transform->localScale, Vector3(2, 2, 2));
+    EXPECT_EQ(real, 1);
+    EXPECT_EQ(scaled, 0);
+}
+
+TEST_F(TweenFixture, SequenceRunsAppendsJoinsAndInsertsInTimeOrder) {
+    std::vector<std::string> order;
+    auto* g = GameObject::Create("g");
+    TweenSequence s = Tween::Sequence();
+    s.Append(Tween::LocalMove(g->transform, {1, 0, 0}, 0.5f).OnComplete([&] { order.push_back("move"); }))
+        .Join(Tween::Scale(g->transform, 3.0f, 0.25f).OnComplete([&] { order.push_back("scale"); }))
+        .AppendCallback([&] { order.push_back("callback@0.5"); })
+        .AppendInterval(0.5f)
+        .Insert(0.1f, Tween::Value(0.0f, 1.0f, 0.1f, [](float) {}).OnComplete([&] { order.push_back("insert"); }));
+    s.OnComplete([&] { order.push_back("sequence"); });
+    Frames(70);
+    EXPECT_EQ(order, (std::vector<std::string>{"insert", "scale", "move", "callback@0.5", "sequence"}));
+    EXPECT_FLOAT_EQ(s.Duration(), 1.0f);
+}
+
+TEST_F(TweenFixture, NamedArgumentsMoveAndCallCompletionByName) {
+    auto* g = GameObject::Create("mover");
+    auto* target = GameObject::Create("listener");
+    auto* rx = target->AddComponent<Receiver>();
+    TweenArgs::MoveTo(g, {{"position", Vector3{0, 4, 0}},
+                          {"time", 0.5f},
+                          {"easetype", std::string("easeInOutSine")},
+                          {"oncomplete", std::string("Done")},
+                          {"oncompletetarget", target}});
+    Frames(15);
+    EXPECT_NEAR(g->transform->position().y, 2.0f, 0.1f);
+    Frames(20);
+    EXPECT_FLOAT_EQ(g->transform->position().y, 4.0f);
+    EXPECT_EQ(rx->completed, 1);
+}
+
+TEST_F(TweenFixture, NamedValueToReportsEachValueAndTimeZeroCompletes) {
+    auto* g = GameObject::Create("g");
+    auto* rx = g->AddComponent<Receiver>();
+    TweenArgs::ValueTo(g, {{"from", 0.0f}, {"to", 1.0f}, {"time", 0.0f}, {"onupdate", std::string("OnValue")},
+                           {"oncomplete", std::string("Done")}});
+    Frames(1);
+    ASSERT_EQ(rx->values.size(), 1u);
+    EXPECT_FLOAT_EQ(rx->values.back(), 1.0f);
+    EXPECT_EQ(rx->completed, 1);
+}
+
+TEST_F(TweenFixture, TweensDieWithTheirTargetAndKillStopsThem) {
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    int done = 0;
+    Tween::Move(a->transform, {1, 1, 1}, 1.0f).OnComplete([&] { ++done; });
+    Tween::Move(b->transform, {1, 1, 1}, 1.0f).OnComplete([&] { ++done; });
+    Object::Destroy(a);
+    EXPECT_EQ(Tween::Kill(b), 1);
+    Frames(90);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(Tween::ActiveCount(), 0);
+}
+
+}  // namespace
