@@ -1,0 +1,8 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/render/MeshFilter.h"
+
+Mesh* MeshRenderer::mesh() const {
+    auto* f = GetComponent<MeshFilter>();
+    return f ? f->mesh.get() : nullptr;
+}

@@ -1,0 +1,15 @@
+#include "platform/render/SkinnedMeshRenderer.h"
+
+#include "platform/core/GameObject.h"
+
+void SkinnedMeshRenderer::AddPart(GameObject* bone, std::shared_ptr<Mesh> mesh,
+                                  const Matrix4x4& offset, int materialIndex) {
+    partList.push_back({Ref<GameObject>(bone), std::move(mesh), offset, materialIndex});
+}
+
+bool SkinnedMeshRenderer::PartMatrix(const Part& part, Matrix4x4& out) const {
+    GameObject* bone = part.bone.get();
+    if (!bone || !bone->activeInHierarchy()) return false;
+    out = bone->transform->localToWorldMatrix() * part.offset;
+    return true;
+}

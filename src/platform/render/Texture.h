@@ -1,0 +1,34 @@
+// What every texture has: a size, an id for GPU caches and a version that changes when its
+// contents do. Texture2D holds pixels on the CPU; RenderTexture is a target cameras draw into.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp };
+
+class Texture {
+public:
+    Texture(int width, int height);
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    std::string name;
+    FilterMode filterMode = FilterMode::Trilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
+    int width() const { return w; }
+    int height() const { return h; }
+    uint64_t id() const { return textureId; }
+    uint64_t version() const { return textureVersion; }
+
+protected:
+    void Touch() { ++textureVersion; }
+    int w, h;
+
+private:
+    uint64_t textureId;
+    uint64_t textureVersion = 1;
+};
