@@ -1,25 +1,25 @@
 // Engine operations; bodies follow as each area is built.
 #include "engine/GameEngine.h"
 
-void GameEngine::StartBowling(){} {}
+void GameEngine::StartBowling() {}
 
-void GameEngine::PlayBatsmanGetReady(){} {}
+void GameEngine::PlayBatsmanGetReady() {}
 
-void GameEngine::PlayBowlerRunUp(){} {}
+void GameEngine::PlayBowlerRunUp() {}
 
-void GameEngine::AnimateBowlingMarker(){} {}
+void GameEngine::AnimateBowlingMarker() {}
 
-void GameEngine::HandleUserBowlingAim(){} {}
+void GameEngine::HandleUserBowlingAim() {}
 
-void GameEngine::TimeDeliveryStride(){} {}
+void GameEngine::TimeDeliveryStride() {}
 
-void GameEngine::ReleaseTheBall(){} {}
+void GameEngine::ReleaseTheBall() {}
 
-void GameEngine::ZoomCameraToPitch(){} {}
+void GameEngine::ZoomCameraToPitch() {}
 
-void GameEngine::FreezeTheBowlingSpot(){} {}
+void GameEngine::FreezeTheBowlingSpot() {}
 
-void GameEngine::SelectShot(){} {}
+void GameEngine::SelectShot() {}
 
 void GameEngine::ShotSelected(bool /*lofted*/, int /*direction*/) {}
 
@@ -27,68 +27,68 @@ void GameEngine::MoveLeftSide(bool /*held*/) {}
 
 void GameEngine::MoveRightSide(bool /*held*/) {}
 
-void GameEngine::touchCancelRun(){} {}
+void GameEngine::touchCancelRun() {}
 
-void GameEngine::CollectInnerRingFielders(){} {}
+void GameEngine::CollectInnerRingFielders() {}
 
-void GameEngine::ResolveCatchOrStumping(){} {}
+void GameEngine::ResolveCatchOrStumping() {}
 
-void GameEngine::BowlingBallMovement(){} {}
+void GameEngine::BowlingBallMovement() {}
 
-void GameEngine::FindBatsmanCanMakeShot(){} {}
+void GameEngine::FindBatsmanCanMakeShot() {}
 
-void GameEngine::PlayShot(){} {}
+void GameEngine::PlayShot() {}
 
-void GameEngine::RunBetweenWickets(){} {}
+void GameEngine::RunBetweenWickets() {}
 
-void GameEngine::ActivateBowler(){} {}
+void GameEngine::ActivateBowler() {}
 
-void GameEngine::UpdateMainCameraAfterShot(){} {}
+void GameEngine::UpdateMainCameraAfterShot() {}
 
-void GameEngine::ScanForBoundaryOrSix(){} {}
+void GameEngine::ScanForBoundaryOrSix() {}
 
-void GameEngine::UpdateWicketKeeper(){} {}
+void GameEngine::UpdateWicketKeeper() {}
 
-void GameEngine::MoveStruckBall(){} {}
+void GameEngine::MoveStruckBall() {}
 
-void GameEngine::UpdateFielders(){} {}
+void GameEngine::UpdateFielders() {}
 
-void GameEngine::LookForRunByComputerBatsman(){} {}
+void GameEngine::LookForRunByComputerBatsman() {}
 
-void GameEngine::MoveThrownBall(){} {}
+void GameEngine::MoveThrownBall() {}
 
-void GameEngine::RotateUltraMotionCameraBatsmanCelebration(){} {}
+void GameEngine::RotateUltraMotionCameraBatsmanCelebration() {}
 
-void GameEngine::UpdateReplayCamera(){} {}
+void GameEngine::UpdateReplayCamera() {}
 
-void GameEngine::StepEdgeCutscene(){} {}
+void GameEngine::StepEdgeCutscene() {}
 
 void GameEngine::ShowFielder10(bool /*show*/, bool /*withBall*/) {}
 
-void GameEngine::ApplyTeamJerseys(){} {}
+void GameEngine::ApplyTeamJerseys() {}
 
-void GameEngine::UpdateTeamUniform(){} {}
+void GameEngine::UpdateTeamUniform() {}
 
-void GameEngine::UpdateBowlerHair(){} {}
+void GameEngine::UpdateBowlerHair() {}
 
-void GameEngine::UpdateBowlingSideJersey(){} {}
+void GameEngine::UpdateBowlingSideJersey() {}
 
-void GameEngine::ShowReplay(){} {}
+void GameEngine::ShowReplay() {}
 
-void GameEngine::HideReplay(){} {}
+void GameEngine::HideReplay() {}
 
-void GameEngine::SkipReplay(){} {}
+void GameEngine::SkipReplay() {}
 
-void GameEngine::SkipStumpingReplay(){} {}
+void GameEngine::SkipStumpingReplay() {}
 
-void GameEngine::SkipThirdUmpireRunoutReplay(){} {}
+void GameEngine::SkipThirdUmpireRunoutReplay() {}
 
 Routine GameEngine::UpdateBoundaryBall() {
     co_return;
 }
 
-void GameEngine::showUmpireAfterDrs(){} {}
+void GameEngine::showUmpireAfterDrs() {}
 
-void GameEngine::ProcessOnImpact(){} {}
+void GameEngine::ProcessOnImpact() {}
 
-void GameEngine::SetDRSTrailRenderer(){} {}
+void GameEngine::SetDRSTrailRenderer() {}

@@ -5,15 +5,15 @@
 
 #include "platform/core/GameObject.h"
 
-void GameEngine::SetUpFielders(){} {}
+void GameEngine::SetUpFielders() {}
 
-void GameEngine::ResetFielders(){} {}
+void GameEngine::ResetFielders() {}
 
-void GameEngine::SelectSlipFielders(){} {}
+void GameEngine::SelectSlipFielders() {}
 
-void GameEngine::UpdateFieldPreview(){} {}
+void GameEngine::UpdateFieldPreview() {}
 
-void GameEngine::CreepFieldersIn(){} {}
+void GameEngine::CreepFieldersIn() {}
 
 float GameEngine::AngleBetweenObjects(const GameObject* a, const GameObject* b) const {
     Vector3 pa = a->transform->position();

@@ -3,20 +3,20 @@
 
 void GameEngine::GameIsPaused(bool /*pause*/) {}
 
-void GameEngine::EnablePauseCountDown(){} {}
+void GameEngine::EnablePauseCountDown() {}
 
-void GameEngine::ResumeCountdownTwo(){} {}
+void GameEngine::ResumeCountdownTwo() {}
 
-void GameEngine::ResumeCountdownOne(){} {}
+void GameEngine::ResumeCountdownOne() {}
 
-void GameEngine::ResumeAfterPause(){} {}
+void GameEngine::ResumeAfterPause() {}
 
-void GameEngine::ResetResumeCountdown(){} {}
+void GameEngine::ResetResumeCountdown() {}
 
 void GameEngine::SetComputerFieldNumber(int /*n*/) {}
 
-void GameEngine::ResetNoBallVairables(){} {}
+void GameEngine::ResetNoBallVairables() {}
 
-void GameEngine::ComputerCanNowBowlNoBall(){} {}
+void GameEngine::ComputerCanNowBowlNoBall() {}
 
-void GameEngine::BlockBowlerSideChange(){} {}
+void GameEngine::BlockBowlerSideChange() {}

@@ -1,7 +1,7 @@
 // Engine operations; bodies follow as each area is built.
 #include "engine/GameEngine.h"
 
-void GameEngine::ResetGamePlay(){} {}
+void GameEngine::ResetGamePlay() {}
 
 void GameEngine::ShowBall(bool /*show*/) {}
 
@@ -9,15 +9,15 @@ void GameEngine::ShowBowler(bool /*show*/) {}
 
 void GameEngine::EnableFielders(bool /*enable*/) {}
 
-void GameEngine::ShowAllPlayers(){} {}
+void GameEngine::ShowAllPlayers() {}
 
 void GameEngine::EnableAllSkinRenderers(bool /*enable*/) {}
 
-void GameEngine::InitializeMatchIntro(){} {}
+void GameEngine::InitializeMatchIntro() {}
 
-void GameEngine::InitBatsmanExit(){} {}
+void GameEngine::InitBatsmanExit() {}
 
-void GameEngine::IntroCompleted(){} {}
+void GameEngine::IntroCompleted() {}
 
 void GameEngine::ShowPreviewCamera(bool /*show*/) {}
 
@@ -27,11 +27,11 @@ void GameEngine::SetFieldersVisible(bool /*visible*/) {}
 
 void GameEngine::SetEdgeCamerasActive(bool /*active*/) {}
 
-void GameEngine::PlaceCameraForBowlerType(){} {}
+void GameEngine::PlaceCameraForBowlerType() {}
 
-void GameEngine::PlayFielderWarmUps(){} {}
+void GameEngine::PlayFielderWarmUps() {}
 
-void GameEngine::StartFielderIdleRoutine(){} {}
+void GameEngine::StartFielderIdleRoutine() {}
 
 Routine GameEngine::FielderIdleRoutine::Run(FielderIdleRoutine) {
     co_return;
