@@ -127,6 +127,18 @@ public:
     inline static int userBowlSpeed = 0;  // 1..15
     inline static float userBowlAngle = 0.0f;
     inline static float userBowlSwing = 0.0f;
+    // Match flow: streaks of the batting side (stored after every ball), the match's boundaries,
+    // the kind of the last dismissal, and the hand-over flag of a new match to the match scene.
+    inline static int fourStreak = 0;
+    inline static int sixStreak = 0;
+    inline static int wicketStreak = 0;
+    inline static int matchFours = 0;
+    inline static int matchSixes = 0;
+    inline static int lastWicketType = 0;
+    inline static bool matchStarting = false;
+    // The engine has signalled a free hit that is not yet played out; holds the match back
+    // after a replay.
+    inline static bool freeHitSignalled = false;
     // The persistent sound controller registers itself here; not owned.
     inline static SoundController* soundController = nullptr;
 
