@@ -13,4 +13,4 @@ const MethodTable* GameEngine::Methods() const {
 
 GameEngine::GameEngine() {}
 
-void GameEngine::CheckSceneReferences() const {} {}
+void GameEngine::CheckSceneReferences() const {}
