@@ -1,0 +1,47 @@
+// Option parsing. A frame count must be a whole positive number: "--frames abc" is refused
+// rather than read as zero.
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+bool ParseFrames(std::string_view text, int& out) {
+    int value = 0;
+    auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (err != std::errc() || end != text.data() + text.size() || value <= 0) return false;
+    out = value;
+    return true;
+}
+}  // namespace
+
+void Options::PrintUsage() {
+    std::puts("usage: cricket [--headless] [--frames N] [--screenshot FILE]");
+}
+
+bool Options::Parse(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (a == "--headless") {
+            headless = true;
+        } else if (a == "--frames" && hasValue) {
+            if (!ParseFrames(argv[++i], frames)) {
+                std::fprintf(stderr, "--frames needs a positive whole number, not '%s'\n", argv[i]);
+                return false;
+            }
+        } else if (a == "--screenshot" && hasValue) {
+            screenshot = argv[++i];
+        } else if ((a == "--frames" || a == "--screenshot") && !hasValue) {
+            std::fprintf(stderr, "%s needs a value\n", argv[i]);
+            return false;
+        } else if (a == "--help" || a == "-h") {
+            help = true;
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", argv[i]);
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,15 @@
+// The command line: which backend, how many frames, where to save a screenshot.
+#pragma once
+
+#include <string>
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    int frames = -1;  // -1: until the game quits
+    std::string screenshot;
+
+    // Reads `argv`; false (with the reason on stderr) when an option is not understood.
+    bool Parse(int argc, char** argv);
+    static void PrintUsage();
+};

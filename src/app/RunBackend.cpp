@@ -1,0 +1,37 @@
+// `--headless`, or a build without the window backend, runs the fixed-step backend; otherwise
+// the game opens its window.
+#include "app/RunBackend.h"
+
+#include <cstdio>
+
+#include "app/Options.h"
+#include "platform/core/Debug.h"
+#include "platform/core/SceneManager.h"
+#include "platform/headless/HeadlessBackend.h"
+#ifdef CRICKET_HAS_SDL
+#include "platform/sdl/SdlBackend.h"
+#endif
+
+namespace {
+// A headless run with no frame count still ends: three seconds of game time.
+constexpr int defaultHeadlessFrames = 180;
+
+int RunHeadless(const Options& options) {
+    if (!options.screenshot.empty())
+        Debug::LogWarning("--screenshot needs the window; a headless run draws nothing");
+    int frames = options.frames > 0 ? options.frames : defaultHeadlessFrames;
+    int ran = HeadlessBackend::Run(frames);
+    std::printf("ran %d frames headless; scene \"%s\"\n", ran,
+                SceneManager::GetActiveScene().name.c_str());
+    return 0;
+}
+}  // namespace
+
+int RunBackend(const Options& options) {
+#ifdef CRICKET_HAS_SDL
+    if (!options.headless) return SdlBackend::Run(options.frames, options.screenshot);
+#else
+    if (!options.headless) Debug::LogWarning("built without the window; running headless");
+#endif
+    return RunHeadless(options);
+}

@@ -1,0 +1,151 @@
+// The frame loop of the window backend. A Render-phase step draws the frame (sky clear, 3D
+// scene, widgets) so it shows the objects as they are before the end-of-frame destroys; the
+// loop then saves the screenshot if due, swaps and paces to the target frame rate.
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <memory>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define CRICKET_LEAK_CHECK_BEFORE_SDL_QUIT 1
+#endif
+
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Math.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/sdl/ImGuiLayer.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace {
+
+constexpr Color skyColour{0.53f, 0.74f, 0.92f};
+// A longer stall (a dragged window, a debugger) is not replayed as one huge step.
+constexpr float maxStep = 1.0f / 3.0f;
+
+// SDL's own lifetime, so SDL_Quit runs after everything built on it is gone.
+struct SdlLibrary {
+    bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    ~SdlLibrary() {
+#ifdef CRICKET_LEAK_CHECK_BEFORE_SDL_QUIT
+        // SDL_Quit unloads the GL driver; LeakSanitizer's exit check would then see the
+        // driver's live allocations as leaks of an unknown module it cannot suppress. Checking
+        // now, with the driver loaded, reports them under its name (tests/gui/lsan.supp).
+        __lsan_do_leak_check();
+#endif
+        SDL_Quit();
+    }
+};
+
+// Everything one run holds, declared in the order it is built and torn down in reverse.
+class Session {
+public:
+    bool Open();
+    int Loop(int frames, const std::string& screenshotPath);
+    ~Session();
+
+private:
+    void Draw();
+    void Pace(Uint64 frameStart);
+
+    SdlLibrary sdl;
+    SdlWindow window;
+    ImGuiLayer imgui;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<SdlEventPump> events;
+    std::unique_ptr<SceneRenderer> renderer;
+    int drawStep = 0;
+    int width = 0;
+    int height = 0;
+};
+
+bool Session::Open() {
+    if (!sdl.ok) {
+        Debug::LogError(std::string("sdl: cannot start video: ") + SDL_GetError());
+        return false;
+    }
+    if (!window.Open(Application::productName, SdlBackend::defaultWidth, SdlBackend::defaultHeight))
+        return false;
+    if (!imgui.Open()) return false;
+    textures = std::make_unique<TextureCache>();
+    events = std::make_unique<SdlEventPump>(window.handle());
+    renderer = SceneRenderer::Create();
+    drawStep = Runtime::Get().AddSystem(FramePhase::Render, [this] { Draw(); });
+    return true;
+}
+
+Session::~Session() {
+    // The members then go in reverse order, GL objects while the context is still current.
+    if (drawStep) Runtime::Get().RemoveSystem(drawStep);
+}
+
+void Session::Draw() {
+    if (width <= 0 || height <= 0) return;  // minimised
+    glViewport(0, 0, width, height);
+    glClearColor(skyColour.r, skyColour.g, skyColour.b, 1.0f);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (renderer) renderer->Render(width, height);
+    imgui.BeginFrame(width, height, Time::unscaledDeltaTime);
+    imgui.EndFrame();
+}
+
+void Session::Pace(Uint64 frameStart) {
+    if (Time::targetFrameRate <= 0) return;
+    const double period = 1.0 / Time::targetFrameRate;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+}
+
+int Session::Loop(int frames, const std::string& screenshotPath) {
+    Runtime& rt = Runtime::Get();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 previous = 0;
+    int ran = 0;
+    int exitCode = 0;
+    while (!rt.quitRequested() && (frames <= 0 || ran < frames)) {
+        events->Poll();
+        if (rt.quitRequested()) break;
+        Uint64 start = SDL_GetPerformanceCounter();
+        float dt = previous ? static_cast<float>((start - previous) / frequency)
+                            : 1.0f / std::max(Time::targetFrameRate, 1);
+        previous = start;
+        window.DrawableSize(width, height);
+        if (width > 0 && height > 0) {
+            Screen::width = width;
+            Screen::height = height;
+        }
+        rt.Frame(std::min(dt, maxStep));
+        ++ran;
+        bool last = rt.quitRequested() || (frames > 0 && ran >= frames);
+        if (last && !screenshotPath.empty() && !Screenshot::Save(screenshotPath, width, height))
+            exitCode = 1;
+        window.Swap();
+        Pace(start);
+    }
+    if (ran == 0 && !screenshotPath.empty()) {
+        Debug::LogError("screenshot: the game quit before drawing a frame");
+        exitCode = 1;
+    }
+    return exitCode;
+}
+
+}  // namespace
+
+int SdlBackend::Run(int frames, const std::string& screenshotPath) {
+    Application::isHeadless = false;
+    Session session;
+    if (!session.Open()) return 1;
+    return session.Loop(frames, screenshotPath);
+}

@@ -1,0 +1,16 @@
+// The real backend: a window, real time, the 3D scene and the widgets drawn each frame, sound
+// through SDL_mixer and input from the window's events.
+#pragma once
+
+#include <string>
+
+class SdlBackend {
+public:
+    static constexpr int defaultWidth = 1280;
+    static constexpr int defaultHeight = 720;
+
+    // Runs frames in real time until the game quits or, when `frames` > 0, that many ran. With
+    // a `screenshotPath`, the last frame drawn is saved there as PNG. Returns the exit code:
+    // 0, or 1 when the window cannot open or the screenshot cannot be written.
+    static int Run(int frames, const std::string& screenshotPath);
+};

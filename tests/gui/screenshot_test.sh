@@ -1,0 +1,21 @@
+#!/bin/sh
+# Runs the game in its window for FRAMES frames, saves the last one and checks it with png_check.
+# Skips (exit 77) where there is no display; scripts/test provides one through Xvfb.
+# usage: screenshot_test.sh GAME CHECKER FRAMES [png_check options...]
+set -eu
+game=$1 checker=$2 frames=$3
+shift 3
+if [ -z "${DISPLAY:-}" ]; then
+    echo "SKIP: no display; run under xvfb-run -a -s \"-screen 0 1280x720x24\""
+    exit 77
+fi
+work=$(mktemp -d "${TMPDIR:-/tmp}/cricket-gui-XXXXXX")
+export CRICKET_DATA_DIR="$work/data"
+mkdir -p "$CRICKET_DATA_DIR"
+if "$game" --frames "$frames" --screenshot "$work/shot.png" && "$checker" "$work/shot.png" "$@"
+then
+    rm -rf "$work"
+else
+    echo "screenshot kept in $work/shot.png"
+    exit 1
+fi
