@@ -1,0 +1,136 @@
+#include "scenes/GroundLayout.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Resources.h"
+
+namespace {
+
+using nlohmann::json;
+
+void Read(const json& j, const char* key, float& out) {
+    if (auto it = j.find(key); it != j.end() && it->is_number()) out = it->get<float>();
+}
+
+void Read(const json& j, const char* key, int& out) {
+    if (auto it = j.find(key); it != j.end() && it->is_number_integer()) out = it->get<int>();
+}
+
+void Read(const json& j, const char* key, Vector3& out) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array() || it->size() != 3) return;
+    for (const auto& v : *it)
+        if (!v.is_number()) return;
+    out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+}
+
+void Read(const json& j, const char* key, Color& out) {
+    auto it = j.find(key);
+    Color c;
+    if (it != j.end() && it->is_string() && TryParseHtmlString(it->get<std::string>(), c)) out = c;
+}
+
+void Read(const json& j, const char* key, GroundLayout::Placement& out) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_object()) return;
+    Read(*it, "position", out.position);
+    Read(*it, "euler", out.euler);
+    Read(*it, "fieldOfView", out.fieldOfView);
+}
+
+}  // namespace
+
+GroundLayout GroundLayout::Parse(const std::string& text) {
+    GroundLayout g;
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Debug::LogWarning("GroundLayout: not a JSON object; using the default ground");
+        g.stands = DefaultStands();
+        return g;
+    }
+    for (auto [key, field] : {std::pair{"stumpsZ", &g.stumpsZ},
+                              {"creaseLineZ", &g.creaseLineZ},
+                              {"releaseLineZ", &g.releaseLineZ},
+                              {"pitchLength", &g.pitchLength},
+                              {"pitchWidth", &g.pitchWidth},
+                              {"returnCreaseX", &g.returnCreaseX},
+                              {"creaseWidth", &g.creaseWidth},
+                              {"stumpHeight", &g.stumpHeight},
+                              {"stumpsWidth", &g.stumpsWidth},
+                              {"boundaryRadius", &g.boundaryRadius},
+                              {"adBoardRadius", &g.adBoardRadius},
+                              {"adBoardHeight", &g.adBoardHeight},
+                              {"adBoardWidth", &g.adBoardWidth},
+                              {"innerCircleRadius", &g.innerCircleRadius},
+                              {"outfieldRadius", &g.outfieldRadius},
+                              {"stripeWidth", &g.stripeWidth},
+                              {"standRadius", &g.standRadius},
+                              {"crowdFill", &g.crowdFill},
+                              {"sightScreenDistance", &g.sightScreenDistance},
+                              {"sightScreenWidth", &g.sightScreenWidth},
+                              {"sightScreenHeight", &g.sightScreenHeight},
+                              {"floodlightRadius", &g.floodlightRadius},
+                              {"floodlightHeight", &g.floodlightHeight},
+                              {"sunIntensity", &g.sunIntensity},
+                              {"fogDensity", &g.fogDensity}})
+        Read(j, key, *field);
+    for (auto [key, field] : {std::pair{"sightScreenColor", &g.sightScreenColor},
+                              {"grassColor", &g.grassColor},
+                              {"grassStripeColor", &g.grassStripeColor},
+                              {"pitchColor", &g.pitchColor},
+                              {"sunColor", &g.sunColor},
+                              {"skyColor", &g.skyColor},
+                              {"skyHorizonColor", &g.skyHorizonColor},
+                              {"ambientLight", &g.ambientLight}})
+        Read(j, key, *field);
+    Read(j, "sunEuler", g.sunEuler);
+    Read(j, "bigScreenScale", g.bigScreenScale);
+    Read(j, "bigScreen", g.bigScreen);
+    Read(j, "mainCamera", g.mainCamera);
+    if (auto it = j.find("floodlightHeadings"); it != j.end() && it->is_array()) {
+        g.floodlightHeadings.clear();
+        for (const auto& v : *it)
+            if (v.is_number()) g.floodlightHeadings.push_back(v.get<float>());
+    }
+    if (auto it = j.find("adBoardColors"); it != j.end() && it->is_array()) {
+        std::vector<Color> colours;
+        for (const auto& v : *it) {
+            Color c;
+            if (v.is_string() && TryParseHtmlString(v.get<std::string>(), c)) colours.push_back(c);
+        }
+        if (!colours.empty()) g.adBoardColors = colours;
+    }
+    if (auto it = j.find("stands"); it != j.end() && it->is_array())
+        for (const auto& s : *it) {
+            if (!s.is_object()) continue;
+            StandSector sector;
+            Read(s, "startHeading", sector.startHeading);
+            Read(s, "endHeading", sector.endHeading);
+            Read(s, "tiers", sector.tiers);
+            Read(s, "seatColor", sector.seatColor);
+            sector.tiers = std::clamp(sector.tiers, 1, 60);
+            if (sector.endHeading > sector.startHeading) g.stands.push_back(sector);
+        }
+    if (g.stands.empty()) g.stands = DefaultStands();
+    return g;
+}
+
+std::vector<GroundLayout::StandSector> GroundLayout::DefaultStands() {
+    // Four sectors with gaps behind the sight screens (headings 90 and 270, along the pitch).
+    return {{8, 82, 18, {0.15f, 0.3f, 0.65f}},
+            {98, 172, 16, {0.55f, 0.12f, 0.12f}},
+            {188, 262, 18, {0.15f, 0.3f, 0.65f}},
+            {278, 352, 16, {0.5f, 0.5f, 0.55f}}};
+}
+
+GroundLayout GroundLayout::Load(const std::string& path) {
+    auto asset = Resources::Load<TextAsset>(path);
+    if (!asset) {
+        Debug::LogWarning("GroundLayout: no \"" + path + "\"; using the default ground");
+        GroundLayout g;
+        g.stands = DefaultStands();
+        return g;
+    }
+    return Parse(asset->text);
+}
