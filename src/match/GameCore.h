@@ -259,6 +259,7 @@ private:
     void RefreshBothScorecards();
     void SwapStrike();
     void ApplyStreaks(int validBall, int runsScored, int extraRun, int isWicket, int wicketType);
+    void CountBoundary(int runs);
     void WriteStreakKeys();
     void UpdateLoftMeter(int batterIndex, int runs, int isWicket);
     void AddBallListEntry(int validBall, int runsScored, int extraRun, int isWicket, bool noBall,
@@ -386,4 +387,7 @@ private:
     void PitchApplyTexture(const std::string& texture);
 
     Coroutine milestoneRoutine;
+    int sceneLoadedListener = -1;
+    bool entryWalkStarted = false;  // the entry walk will call BatsmanEntryStopped itself
+    bool ballWasNoBall = false;     // the no-ball flag of the ball being scored
 };

@@ -1,0 +1,228 @@
+// Between two results: preparing and starting the next delivery, opening and closing the user's
+// controls when the engine signals, and turning a batting swipe into one of eight shot directions.
+#include "match/GameCore.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "state/GameState.h"
+
+namespace {
+
+// Shot direction by swipe angle (degrees, counter-clockwise from screen right): [from, to).
+struct DirectionRow {
+    float from;
+    float to;
+    int direction;
+};
+constexpr DirectionRow kDirections[] = {
+    {0.0f, 22.5f, 7},    {22.5f, 67.5f, 6},   {67.5f, 112.5f, 5},
+    {112.5f, 157.5f, 4}, {157.5f, 202.5f, 3}, {202.5f, 247.5f, 2},
+    {247.5f, 292.5f, 1}, {292.5f, 337.5f, 8}, {337.5f, 360.0f, 7},
+};
+
+std::optional<std::string> HandFromCode(const std::optional<std::string>& code) {
+    if (code == "L") return std::string("left");
+    if (code == "R") return std::string("right");
+    return std::nullopt;
+}
+
+}  // namespace
+
+void GameCore::BowlNextBall() {
+    canShowAnimation = true;
+    savedNonStriker = GameState::NonStrikerIndex;
+    savedStriker = GameState::StrikerIndex;
+    savedNewBatsmanIndex = NewBatsmanIndex;
+    swipeStarted = false;
+    TouchInitPos = TouchEndPos = lastMousePosition = Vector2(0, 0);
+    shotDone = false;
+    shotDirection = 0;
+    inputPhase = -1;
+
+    ResetBallFlags();
+    PrepareDeliveryPlayers();
+
+    deliveryPending = true;
+    const bool userBats = UserBats();
+    EngineBowlNextBall(userBats ? "user" : "computer", userBats ? "computer" : "user");
+    BattingControlsLoftMeterFill(GameState::StrikerIndex);
+    if (GameState::fielderChangeIndex != GameState::appliedFielderChangeIndex)
+        GameState::appliedFielderChangeIndex = GameState::fielderChangeIndex;
+}
+
+void GameCore::ResetBallFlags() {
+    if (!IsWicketBall) GameState::HattrickBall = false;
+    shotDone = false;
+    IsWicketBall = false;
+    batsmanOutIndex = -1;
+    StripHide(false);
+    FieldPanelHide(false);
+}
+
+void GameCore::PrepareDeliveryPlayers() {
+    if (const PlayerRecord* striker = BattingPlayer(GameState::StrikerIndex))
+        if (auto hand = HandFromCode(striker->batting.battingHand)) GameState::strikerHand = hand;
+    const PlayerRecord* bowler = BowlingPlayer(GameState::CurrentBowlerIndex);
+    if (bowler)
+        if (auto hand = HandFromCode(bowler->bowling.bowlingHand)) GameState::bowlerHand = hand;
+    if (GameState::gameMode == 4) return;
+    if (GameState::gameMode == 5) {
+        GameState::bowlerTypeCode = Random::Range(0, 3);
+        return;
+    }
+    if (!bowler) return;
+    const std::string& code = bowler->bowling.bowlingRank;
+    int type = 0;
+    auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), type);
+    if (error != std::errc() || end != code.data() + code.size() || type < 0 || type > 3) {
+        Debug::LogWarning("GameCore: bowler type \"" + code + "\" is not a type code; keeping " +
+                          std::to_string(GameState::bowlerTypeCode));
+        return;
+    }
+    GameState::bowlerTypeCode = type;
+}
+
+// ---- engine signals during a delivery ----------------------------------------------------------
+
+void GameCore::ShowBowlingInterface(bool show) {
+    if (quitting) return;
+    const bool secondInnings = GameState::currentInnings != 0;
+    if (show) {
+        if (!UserBats()) bowlingInputStep = 0;
+        action = 4;
+        StripHide(false);
+        if (secondInnings) StripTargetToWin();
+        BowlingControlsHide(false);
+        BowlingControlsActivate();
+        if (!UserBats()) FieldPanelShowButtons(true);
+    } else {
+        action = -1;
+        if (secondInnings) {
+            StripHide(false);
+            StripTargetToWin();
+        } else {
+            StripHide(true);
+        }
+        BowlingControlsHide(true);
+    }
+}
+
+void GameCore::LockSpeed() {
+    EngineBlockBowlerSideChange();
+    FieldPanelShowButtons(false);
+}
+
+void GameCore::SendBowlingDatasToGame() {
+    bowlingInputStep = 2;
+    EngineStartBowling();
+}
+
+void GameCore::EnableMovement(bool enable) {
+    if (!enable) return;
+    EnableShot(true);
+    inputPhase = 10;
+    EngineSetIsNextBall(true);
+}
+
+void GameCore::EnableShotSelection(bool enable) {
+    if (enable) inputPhase = 11;
+}
+
+void GameCore::EnableShot(bool on) {
+    if (!UserBats() || GameState::replayInProgress) return;
+    BattingControlsHide(false);
+    BattingControlsEnableShot(on);
+    action = on ? 5 : -1;
+}
+
+void GameCore::EnableRun(bool on) {
+    inputPhase = -1;
+    if (!UserBats() || GameState::replayInProgress) return;
+    action = on ? 6 : -1;
+    BattingControlsRunRoutine(on);
+}
+
+void GameCore::EnableCancelRun(bool on) {
+    if (!UserBats() || GameState::replayInProgress) return;
+    BattingControlsCancelButton(on);
+}
+
+void GameCore::InitRun(bool on) {
+    EngineSetRunRequested(on);
+    Invoke("ClearRunRequest", 1.0f);
+}
+
+void GameCore::ClearRunRequest() {
+    EngineSetRunRequested(false);
+}
+
+void GameCore::CancelRun() {
+    EngineTouchCancelRun();
+}
+
+void GameCore::GetFinalBallAngle(float heading) {
+    finalBallAngle = heading > 360.0f ? heading - 360.0f : heading;
+}
+
+void GameCore::ShowTutorial(int /*step*/) {}
+
+// ---- the swipe and the shot --------------------------------------------------------------------
+
+void GameCore::GetShotSelected() {
+    if (!swipeStarted || shotDone || inningsCompleted) return;
+    // Touch and mouse reading belong to the input step, which records the swipe's end.
+    GetTheShot();
+}
+
+void GameCore::GetTheShot() {
+    if (!swipeStarted || shotTaken) return;
+    shotTaken = true;
+    swipeStarted = false;
+    shotDone = true;
+    const Vector2 d = TouchEndPos - TouchInitPos;
+    if (d.x == 0.0f && d.y == 0.0f) return;
+    float angle = std::fmod(360.0f + std::atan2(d.y, d.x) * 57.29578f, 360.0f);
+    shotDirection = 5;  // a swipe at exactly 0 degrees counts as straight
+    if (angle != 0.0f)
+        for (const DirectionRow& row : kDirections)
+            if (angle >= row.from && angle < row.to) shotDirection = row.direction;
+    EngineSetShotAngle(angle);
+    ShotSelected(BattingControlsLofted(), shotDirection);
+}
+
+void GameCore::ShotSelected(bool lofted, int direction) {
+    inputPhase = -1;
+    EngineShotSelected(lofted, direction);
+}
+
+void GameCore::MoveLeft(bool held) {
+    EngineMoveLeftSide(held);
+}
+
+void GameCore::MoveRight(bool held) {
+    EngineMoveRightSide(held);
+}
+
+// Touch, mouse and key reading wait for the runtime's input layer.
+void GameCore::DetectBatsmanShot() {}
+void GameCore::DetectBatsmanMove() {}
+void GameCore::DetectBatsmanShotMouse() {}
+void GameCore::DetectBatsmanMoveMouse() {}
+void GameCore::HandleTapsAndKeys() {}
+
+// ---- per-frame step ----------------------------------------------------------------------------
+
+void GameCore::Update() {
+    if (quitting || SkipUpdate || !GameState::gameRunning) return;
+    if (action == 2 || action == 3 || action == -20 || action == -10) IntroUpdate();
+    HandleTapsAndKeys();
+    if (inputPhase == 11 && UserBats()) DetectBatsmanShot();
+    if (inputPhase == 10) DetectBatsmanMove();
+    if (SkipBtn && action != -20 && action != 2 && action != 3 && replayKind.empty())
+        SkipBtn->SetActive(false);
+    if (GameState::replayInProgress || replayKind == "stumpingReplay") BlinkActionReplay();
+}

@@ -1,0 +1,371 @@
+// What follows a ball: the next ball, a new over with its scorecards, the change of batter after a
+// wicket, the break between the innings, the end of the match, and the way back to the home menu.
+// Also the overs text with the power play and the run rates.
+#include "match/GameCore.h"
+
+#include <cmath>
+
+#include "platform/core/Debug.h"
+#include "platform/core/ProtectedPrefs.h"
+#include "platform/core/Random.h"
+#include "state/GameState.h"
+
+namespace {
+
+// A run rate cut (not rounded) to two decimals; 0 when nothing can be divided.
+float RunRate(int runs, int balls) {
+    if (balls <= 0) return 0.0f;
+    double rate = static_cast<double>(runs) * 6.0 / static_cast<double>(balls);
+    return static_cast<float>(std::trunc(rate * 100.0 + 1e-9) / 100.0);
+}
+
+}  // namespace
+
+bool GameCore::CheckForInningsComplete() const {
+    const TeamRecord* batting = BattingTeam();
+    if (!batting) return false;
+    // The innings' length is the match's own overs (1 in the super over).
+    const int ballLimit = GameState::matchOvers * 6;
+    const bool chasing = GameState::gameMode == 5 || GameState::currentInnings == 1;
+    return (chasing && batting->currentMatchScores >= GameState::target) ||
+           batting->currentMatchBalls >= ballLimit ||
+           batting->currentMatchWickets >= GameState::wicketsPerInnings;
+}
+
+std::string GameCore::GetOverStr() {
+    const TeamRecord* batting = BattingTeam();
+    if (!batting) return "0.0";
+    const int balls = batting->currentMatchBalls;
+    const int runs = batting->currentMatchScores;
+    GameState::powerPlay = balls / 6 < powerplayOvers;
+    GameState::currentRunRate = RunRate(runs, balls);
+    if (GameState::currentInnings == 1) {
+        const int left = GameState::matchOvers * 6 - balls;
+        GameState::requiredRunRate = RunRate(GameState::target - runs, left);
+    }
+    return std::to_string(balls / 6) + "." + std::to_string(balls % 6);
+}
+
+std::string GameCore::GetOverStats() {
+    return GetOverStr();
+}
+
+void GameCore::FinishBall() {
+    if (rebowlStatus == -1) return;  // the open offer decides
+    rebowlStatus = 2;
+
+    inningsCompleted = CheckForInningsComplete();
+    if (inningsCompleted) {
+        CanPauseGame = false;
+        EngineSetFieldRestriction(true);
+        EngineResetNoBallVairables();
+        GameState::fielderChangeIndex = 1;
+        GameState::computerFielderChangeIndex = 0;
+        StripHide(true);
+        FieldPanelHide(true);
+        if (GameState::gameMode != 6) GameState::inningsCompleted = true;
+        BowlingCardInningsCompleted();
+        if (GameState::currentInnings == 0) {
+            ShowBattingScoreCard();
+        } else {
+            GameState::matchFinished = true;
+            MatchSummaryShow();
+        }
+        return;
+    }
+    if (currentBall != 5) {
+        BowlNextBall();
+        return;
+    }
+    if (GameState::gameMode == 6) {
+        BowlNextBall();
+        return;
+    }
+    AddToCounter(CounterPerOversPlayed, "CounterPerOversPlayed");
+    EngineShowPreviewCamera(false);
+    NewOver();
+}
+
+void GameCore::NewOver() {
+    CanPauseGame = false;
+    maxRunsReached = false;
+    sixInOver = false;
+    fourInOver = false;
+    if (UserBats())
+        GameState::computerFielderChangeIndex =
+            GameState::powerPlay ? Random::Range(1, 6) : Random::Range(6, 11);
+    currentBall = -1;
+    runsScoredInOver = 0;
+
+    StripNewOver();
+    StripHide(true);
+    StripHidePause(true);
+    FieldPanelHide(true);
+    BowlingControlsHide(true);
+    BattingControlsHide(true);
+    BattingCardTeamNameOpaque();
+
+    if (GameState::gameMode == 6)
+        BowlingCardContinue();
+    else
+        ShowBattingScoreCard();
+
+    BowlingCardOverCompleted();
+    EngineNewOver();
+    BattingControlsLoftMeterFill(GameState::StrikerIndex);
+}
+
+void GameCore::ShowBattingScoreCard() {
+    BackKeyEnable();
+    EngineShowPreviewCamera(false);
+    if (GameState::gameMode == 6) return;
+    if (!isGamePaused) action = 0;
+    PauseMenuHide(true);
+    CanPauseGame = false;
+    EngineClearSlipShot();
+
+    if (GameState::gameMode == 4 && GameState::tossChoice == "bowl") {
+        BowlingCardShow();
+        BowlingCardUpdate();
+        BowlingCardTeamNameOpaque();
+        return;
+    }
+    if (GameState::gameMode == 5) {
+        PauseMenuShowBackground();
+        BattingCardShow(true);
+        BattingCardUpdate();
+    } else {
+        const TeamRecord* batting = BattingTeam();
+        // Between overs the end-of-over panel stands in for the scorecard.
+        if (batting && batting->currentMatchBalls >= 1 && !inningsCompleted && !firstScorecard &&
+            GameState::gameMode < 4) {
+            EndOfOverPanelShow();
+            return;
+        }
+        PauseMenuShowBackground();
+        BattingCardUpdate();
+        BattingCardShow(true);
+    }
+    BattingCardTeamNameOpaque();
+    firstScorecard = false;
+}
+
+void GameCore::ShowBattingScorecard() {
+    BackKeyEnable();
+    EngineShowPreviewCamera(false);
+    if (!isGamePaused) action = 0;
+    PauseMenuHide(true);
+    CanPauseGame = false;
+    EngineClearSlipShot();
+
+    if (GameState::gameMode == 4 && GameState::tossChoice == "bowl") {
+        BowlingCardShow();
+        BowlingCardUpdate();
+        BowlingCardTeamNameOpaque();
+        return;
+    }
+    if (GameState::gameMode == 5) {
+        BattingCardShow(true);
+        BattingCardUpdate();
+    } else {
+        const TeamRecord* batting = BattingTeam();
+        if (batting && batting->currentMatchBalls >= 1 && !inningsCompleted && !firstScorecard &&
+            GameState::gameMode < 4) {
+            EndOfOverPanelShow();
+            return;
+        }
+        BattingCardUpdate();
+        BattingCardShow(true);
+    }
+    BattingCardTeamNameOpaque();
+    firstScorecard = false;
+}
+
+void GameCore::ShowBowlingScorecard() {
+    if (!isGamePaused) action = 1;
+    BowlingCardShow();
+}
+
+void GameCore::ShowScoreCard() {
+    action = -1;
+    if (!inningsCompleted) {
+        SetFielders();
+        isGamePaused = false;
+        EngineSetCanShowCountDown(false);
+        EngineGameIsPaused(false);
+        BowlingCardContinueSelected();
+        StripUpdateScorecard();
+        BowlNextBall();
+        return;
+    }
+    CanPauseGame = false;
+    StripHidePause(false);
+    StripHide(true);
+    FieldPanelHide(true);
+    BowlingControlsHide(true);
+    BattingControlsHide(true);
+    if (GameState::currentInnings != 0) {
+        GameState::matchFinished = true;
+    } else {
+        action = 10;
+        TargetPanelShow();
+    }
+}
+
+// ---- innings start -----------------------------------------------------------------------------
+
+void GameCore::NewMatchIntroCompleted() {
+    action = -1;
+    ResetGameData();
+}
+
+void GameCore::ResetGameData() {
+    WicketsInOver = 0;
+    action = -1;
+    ReplayStartTime = 1.0f;
+    batsmanOutIndex = -1;
+    inningsCompleted = false;
+    IsWicketBall = false;
+    NewBatsmanIndex = 0;
+    currentBall = -1;
+    runsScoredInOver = 0;
+    CanPauseGame = false;
+    ProtectedPrefs::DeleteKey("partnershipXpGained");
+    lastMousePosition = Vector2(0, 0);
+    maxSixes = false;
+    sixInOver = false;
+    fourInOver = false;
+    maxWidesReached = false;
+    finishAfterReplay = false;
+    isValidBall = true;
+    currentPartnership = 0;
+    blinkStatus = 0;
+    NewInnings();
+}
+
+void GameCore::NewInnings() {
+    for (int index : {GameState::myTeamIndex, GameState::opponentTeamIndex})
+        if (index >= 0 && index < static_cast<int>(GameState::teams.size()))
+            GameState::teams[static_cast<std::size_t>(index)].reviewsLeft = 2;
+    SetInningsSides();
+    GameState::currentRunRate = 0.0f;
+    GameState::StrikerIndex = 0;
+    GameState::NonStrikerIndex = 1;
+    GameState::NewOver = true;
+    GameState::fourStreak = 0;
+    GameState::sixStreak = 0;
+    GameState::wicketStreak = 0;
+    FieldPanelHideAlert();
+    GameState::RunsInAOver = 0;
+    GameState::WideInAOver = 0;
+    GameState::DotInAOver = 0;
+    RefreshScoreTexts();
+    if (GameState::gameMode != 6)
+        OversStr = GetOverStats() + "(" + std::to_string(GameState::matchOvers) + ")";
+    EngineNewInnings();
+    EngineResetFielders();
+    // Every mode goes on to the openers and the batting scorecard.
+    action = -20;
+    NewInningsIntroCompleted();
+}
+
+void GameCore::NewInningsIntroCompleted() {
+    NewBatsmanIndex = 1;
+    for (int opener : {0, 1})
+        if (PlayerRecord* batter = BattingPlayer(opener)) batter->batting.Status = "not out";
+    BattingCardReset();
+    BowlingCardReset();
+    BowlingCardOverCompleted();
+    StripNewOver();
+    EntryCardShow(false);
+    ShowBattingScorecard();
+}
+
+// ---- change of batter after a wicket -----------------------------------------------------------
+
+void GameCore::ShowBatsmanExit() {
+    CanPauseGame = false;
+    ExitCardFill(GameState::BattingTeamIndex, batsmanOutIndex);
+    if (!AdShowExitOverlay()) OnExitAdClosed();
+}
+
+void GameCore::OnExitAdClosed() {
+    Invoke("ShowBatsmamInfoView", fadeTime);
+}
+
+void GameCore::ShowBatsmamInfoView() {
+    StripHidePause(true);
+    StripHide(true);
+    FieldPanelHide(true);
+    ExitCardShow(true);
+    action = 3;
+    if (!IntroBatsmanExit()) BatsmanExitStopped();
+}
+
+void GameCore::BatsmanExitStopped() {
+    action = -1;
+    Invoke("StoppedExitView", fadeTime);
+}
+
+bool GameCore::AllBatsmenUsed() const {
+    return NewBatsmanIndex > GameState::wicketsPerInnings;
+}
+
+void GameCore::StoppedExitView() {
+    ExitCardShow(false);
+    StripUpdateScorecard();
+    BattingCardSetInnings(GameState::currentInnings < 2 ? 1 : 2);
+    BattingCardUpdateWicket(batsmanOutIndex);
+    RefreshBothScorecards();
+    // The innings' own wicket and ball limits decide, in every mode.
+    if (!AllBatsmenUsed() && !CheckForInningsComplete()) {
+        BringInNewBatsman();
+    } else {
+        EngineIntroCompleted();
+        FinishBall();
+    }
+}
+
+void GameCore::BringInNewBatsman() {
+    if (PlayerRecord* batter = BattingPlayer(NewBatsmanIndex)) batter->batting.Status = "not out";
+    EntryCardFill(GameState::BattingTeamIndex, NewBatsmanIndex);
+    EntryCardShow(true);
+    entryWalkStarted = IntroBatsmanEntry();
+    Invoke("HoldRecordView", fadeTime);
+}
+
+void GameCore::HoldRecordView() {
+    action = 2;
+    if (!entryWalkStarted) BatsmanEntryStopped();
+}
+
+void GameCore::BatsmanEntryStopped() {
+    action = -1;
+    Invoke("ResumeAfterBatsmanEntry", fadeTime);
+}
+
+void GameCore::ResumeAfterBatsmanEntry() {
+    FieldPanelHide(false);
+    EntryCardShow(false);
+    EngineIntroCompleted();
+    FinishBall();
+}
+
+// ---- leaving the match -------------------------------------------------------------------------
+
+void GameCore::GameQuitted() {
+    quitting = true;
+    GameState::matchQuitting = true;
+    GamePaused(false);
+    EngineSetFieldRestriction(true);
+    GameState::fielderChangeIndex = 1;
+    GameState::computerFielderChangeIndex = 0;
+    SoundRemoveGameSounds();
+    GameState::matchStarting = true;
+    if (!TournamentFailedShow()) LoadMainMenuScene();
+}
+
+void GameCore::LoadMainMenuScene() {
+    BackKeyClear();
+    LoadHomeScene();
+}

@@ -1,0 +1,213 @@
+// After a four, six or wicket: the banner, then a replay or none, then the match goes on. Also
+// pausing and resuming for the pause menu, and the match's commentary and effect sounds.
+#include "match/GameCore.h"
+
+#include "platform/core/Time.h"
+#include "state/GameState.h"
+
+void GameCore::InitAnimation(int kind) {
+    CanPauseGame = false;
+    StripHidePause(true);
+    if (GameState::thirdUmpireView || GameState::runOutReviewPending) {
+        finishAfterReplay = true;
+        ReplayIsNotShown();
+    } else if (kind != 5 && GameState::gameMode != 6 && canShowAnimation) {
+        // Without a banner in the scene its end comes on the next step.
+        if (!BannerStart(kind)) Invoke("AnimationCompleted", 0.0f);
+    } else if (!((kind == 0 || kind == 1) && ballWasNoBall && EngineUpdateBoundaryBall())) {
+        AnimationCompleted();
+    }
+    stateVar = kind;
+}
+
+void GameCore::AnimationCompleted() {
+    SixMeterHide();
+    if (!EngineHideReplay()) ReplayCompleted();
+    if (!canShowAnimation) return;  // a rebowl offer holds the ball
+    finishAfterReplay = true;
+    if (stateVar == 5 && GameState::replaysEnabled) {
+        SkipReplay();
+        stateVar = -1;
+    } else if (GameState::replaysEnabled) {
+        GameIsOnReplay();
+        if (!EngineShowReplay()) ReplayIsNotShown();
+    } else {
+        ReplayIsNotShown();
+    }
+}
+
+void GameCore::SetReplayCompletedVariable() {
+    finishAfterReplay = true;
+}
+
+void GameCore::ReplayIsNotShown() {
+    replayKind = "replay";
+    GameState::replayInProgress = true;
+    SkipReplay();
+}
+
+void GameCore::SkipReplay() {
+    if (replayKind == "replay") {
+        // Without an engine the replay ends at once, as the engine's skip would end it.
+        if (!EngineSkipReplay()) {
+            SetReplayCompletedVariable();
+            ReplayCompleted();
+        }
+    } else if (replayKind == "stumpingReplay") {
+        EngineSkipStumpingReplay();
+    } else if (replayKind == "thirdUmpireRunoutReplay") {
+        EngineSkipThirdUmpireRunoutReplay();
+    }
+}
+
+void GameCore::GameIsOnReplay() {
+    CanPauseGame = false;
+    GameState::replayInProgress = true;
+    StripHide(true);
+    FieldPanelHide(true);
+    BowlingControlsHide(true);
+    BattingControlsHide(true);
+    PauseMenuHide(true);
+    if (SkipBtn) {
+        if (ActionTxt) ActionTxt->SetActive(true);
+        SkipBtn->SetActive(true);
+        replayKind = "replay";
+        lastBlinkTime = ReplayStartTime = Time::time;
+        blinkStatus = 0;
+    }
+}
+
+void GameCore::GameIsOnThirdUmpireRunoutReplay() {
+    CanPauseGame = false;
+    GameState::replayInProgress = true;
+    StripHide(true);
+    FieldPanelHide(true);
+    BowlingControlsHide(true);
+    BattingControlsHide(true);
+    PauseMenuHide(true);
+    if (ActionTxt) ActionTxt->SetActive(true);
+    if (SkipBtn) SkipBtn->SetActive(true);
+    replayKind = "thirdUmpireRunoutReplay";
+}
+
+void GameCore::GameIsOnStumpingReplay() {
+    GameState::replayInProgress = true;
+    FieldPanelHide(true);
+    StripHide(true);
+    CanPauseGame = false;
+    if (ActionTxt) ActionTxt->SetActive(true);
+    if (SkipBtn) SkipBtn->SetActive(true);
+    replayKind = "stumpingReplay";
+}
+
+void GameCore::GameIsNotOnStumpingReplay() {
+    if (!SkipBtn) return;
+    if (ActionTxt) ActionTxt->SetActive(false);
+    SkipBtn->SetActive(false);
+    replayKind = "";
+    StripHide(true);
+    FieldPanelHide(true);
+    BowlingControlsHide(true);
+    BattingControlsHide(true);
+    PauseMenuHide(true);
+}
+
+void GameCore::ReplayCompleted() {
+    if (!GameState::replayInProgress) return;
+    if (ActionTxt) ActionTxt->SetActive(false);
+    if (SkipBtn) SkipBtn->SetActive(false);
+    replayKind = "";
+    GameState::replayInProgress = false;
+    StripHide(false);
+    FieldPanelHide(false);
+    if (IsWicketBall) {
+        ShowBatsmanExit();
+    } else if (finishAfterReplay && !GameState::noBallSignalled && !GameState::freeHitSignalled) {
+        finishAfterReplay = false;
+        FinishBall();
+        return;
+    }
+    finishAfterReplay = false;
+}
+
+void GameCore::BlinkActionReplay() {
+    if (Time::time - lastBlinkTime >= 0.5f) {
+        blinkStatus = blinkStatus == 0 ? 1 : 0;  // caption white, then red
+        lastBlinkTime = Time::time;
+    }
+    if (ReplayStartTime > 0.0f && Time::time - ReplayStartTime >= 2.0f) ReplayStartTime = -1.0f;
+}
+
+// ---- pause -------------------------------------------------------------------------------------
+
+void GameCore::GamePaused(bool paused) {
+    if (paused) {
+        CanPauseGame = false;
+        CanResumeGame = true;
+        EntryCardShow(false);
+        BannerHide();
+        ExitCardShow(false);
+        StripHide(true);
+        FieldPanelHide(true);
+        BowlingControlsHide(true);
+        BattingControlsHide(true);
+        PauseMenuHide(false);
+        StripHidePause(true);
+        isGamePaused = true;
+        EngineGameIsPaused(true);
+        return;
+    }
+    isGamePaused = false;
+    EngineGameIsPaused(false);
+    if (quitting) return;
+    CanPauseGame = true;
+    BannerHide();
+    switch (action) {
+        case 2:
+            EntryCardShow(true);
+            if (SkipBtn) SkipBtn->SetActive(true);
+            break;
+        case 3:
+            ExitCardShow(true);
+            if (SkipBtn) SkipBtn->SetActive(true);
+            break;
+        case 4:
+            BowlingControlsHide(false);
+            StripHide(false);
+            FieldPanelHide(false);
+            break;
+        case 5:
+            FieldPanelHide(false);
+            BowlingControlsHide(false);
+            BattingControlsHide(false);
+            StripHide(false);
+            break;
+        case 6:
+        case -1:
+            StripHide(false);
+            FieldPanelHide(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameCore::GamePauseMenuSelected() {
+    CanResumeGame = false;
+}
+
+void GameCore::AgainToGamePauseScreen() {
+    CanResumeGame = true;
+}
+
+// ---- sounds ------------------------------------------------------------------------------------
+
+void GameCore::PlayComentary(const std::string& key) {
+    if (quitting || !GameState::soundController) return;
+    SoundCommentary(key);
+}
+
+void GameCore::PlayGameSound(const std::string& key) {
+    if (quitting || !GameState::soundController) return;
+    SoundEffect(key);
+}
