@@ -22,6 +22,8 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Where a saved value lives, and the value read for it before it is applied.
 using FieldRef = std::variant<int*, bool*, float*, std::string*, std::optional<std::string>*>;

@@ -35,13 +35,14 @@ public:
     // Removes and returns the last node; throws XmlError when empty.
     XmlNodeMap Pop();
 
-    std::size_t Count() const { return nodes.size(); }
-    bool Empty() const { return nodes.empty(); }
-    XmlNodeMap& operator[](std::size_t i) { return nodes[i]; }
-    const XmlNodeMap& operator[](std::size_t i) const { return nodes[i]; }
-    XmlNodeMap& Back() { return nodes.back(); }
-    auto begin() const { return nodes.begin(); }
-    auto end() const { return nodes.end(); }
+    // Defined below XmlNodeMap, which they need complete.
+    std::size_t Count() const;
+    bool Empty() const;
+    XmlNodeMap& operator[](std::size_t i);
+    const XmlNodeMap& operator[](std::size_t i) const;
+    XmlNodeMap& Back();
+    std::vector<XmlNodeMap>::const_iterator begin() const;
+    std::vector<XmlNodeMap>::const_iterator end() const;
 
 private:
     std::vector<XmlNodeMap> nodes;
@@ -73,6 +74,28 @@ public:
     // An attribute's text; none when absent or valueless.
     std::optional<std::string> Attribute(std::string_view name) const;
 };
+
+inline std::size_t XmlNodeList::Count() const {
+    return nodes.size();
+}
+inline bool XmlNodeList::Empty() const {
+    return nodes.empty();
+}
+inline XmlNodeMap& XmlNodeList::operator[](std::size_t i) {
+    return nodes[i];
+}
+inline const XmlNodeMap& XmlNodeList::operator[](std::size_t i) const {
+    return nodes[i];
+}
+inline XmlNodeMap& XmlNodeList::Back() {
+    return nodes.back();
+}
+inline std::vector<XmlNodeMap>::const_iterator XmlNodeList::begin() const {
+    return nodes.begin();
+}
+inline std::vector<XmlNodeMap>::const_iterator XmlNodeList::end() const {
+    return nodes.end();
+}
 
 class XmlTextParser {
 public:
