@@ -316,13 +316,3 @@ std::string TeamDataLoader::TeamListKeyForMode() {
         if (row.gameMode == gameMode) return row.key;
     return "";
 }
-
-void TeamDataLoader::SaveTeamList() {
-    std::string key = TeamListKeyForMode();
-    if (key.empty()) {
-        Debug::LogWarning("No squad list key for game mode " + std::to_string(gameMode) + ".");
-        return;
-    }
-    Prefs::SetString(key, TeamListXml());
-    Prefs::Save();
-}

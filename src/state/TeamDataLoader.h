@@ -27,9 +27,8 @@ public:
     // Players of the existing teams from a squad list, by position; team attributes ignored.
     static bool ParseTeamPlayers(std::string_view squadText);
 
-    // The squad list text of GameState::teams, and storing it under the current mode's key.
+    // The squad list text of GameState::teams (UserDataStore::SaveTeamList stores it).
     static std::string TeamListXml();
-    static void SaveTeamList();
     // The preference key of the current game mode's edited squads ("" for no known mode).
     static std::string TeamListKeyForMode();
 

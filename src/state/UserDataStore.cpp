@@ -16,6 +16,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/ProtectedPrefs.h"
 #include "state/GameState.h"
+#include "state/TeamDataLoader.h"
 
 #if __has_include("match/SoundController.h")
 #include "match/SoundController.h"
@@ -170,4 +171,15 @@ void UserDataStore::LoadSettings() {
 
 void UserDataStore::LoadArcadeSixesCount() {
     GameState::arcadeSixesCount = ProtectedPrefs::GetInt(kArcadeSixesKey, 0);
+}
+
+void UserDataStore::SaveTeamList() {
+    const std::string key = TeamDataLoader::TeamListKeyForMode();
+    if (key.empty()) {
+        Debug::LogWarning("No squad list key for game mode " + std::to_string(GameState::gameMode) +
+                          ".");
+        return;
+    }
+    Prefs::SetString(key, TeamDataLoader::TeamListXml());
+    Prefs::Save();
 }

@@ -18,4 +18,8 @@ public:
 
     // GameState::arcadeSixesCount = the stored count of the user's sixes.
     static void LoadArcadeSixesCount();
+
+    // Stores every team of GameState::teams as a squad list under the current mode's key
+    // ("teamlist", "teamlistPremierLeague", ...); the team loader reads it back.
+    static void SaveTeamList();
 };

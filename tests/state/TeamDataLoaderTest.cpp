@@ -15,6 +15,7 @@
 #include "platform/core/Resources.h"
 #include "state/GameState.h"
 #include "state/LoadTeamData.h"
+#include "state/UserDataStore.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(TeamDataLoaderTest, SavedLeagueSquadsWinOnlyWhenTheyFit) {
 
     // Edited and saved: the next load reads the edit.
     GameState::teams[1].players[4].name = "RENAMED";
-    TeamDataLoader::SaveTeamList();
+    UserDataStore::SaveTeamList();
     ASSERT_TRUE(Prefs::HasKey("teamlistPremierLeague"));
     ASSERT_TRUE(TeamDataLoader::LoadLeagueTeamList(psl));
     EXPECT_EQ(GameState::teams[1].players[4].name, "RENAMED");
@@ -206,7 +207,7 @@ TEST_F(TeamDataLoaderTest, SavedSquadKeysByMode) {
     const std::string schedule = Resource("Schedule/WorldCupSchedule");
     ASSERT_TRUE(TeamDataLoader::LoadWorldCupTeamList(schedule));
     GameState::teams[0].players[0].name = "WC EDIT";
-    TeamDataLoader::SaveTeamList();
+    UserDataStore::SaveTeamList();
     EXPECT_TRUE(Prefs::HasKey("teamlistWC"));
     ASSERT_TRUE(TeamDataLoader::LoadWorldCupTeamList(schedule));
     EXPECT_EQ(GameState::teams[0].players[0].name, "WC EDIT");
@@ -215,7 +216,7 @@ TEST_F(TeamDataLoaderTest, SavedSquadKeysByMode) {
     // Mode 5 writes a list no loader reads: the quick match keeps the built-in squads.
     GameState::gameMode = 5;
     GameState::teams[0].players[0].name = "ARCADE EDIT";
-    TeamDataLoader::SaveTeamList();
+    UserDataStore::SaveTeamList();
     EXPECT_TRUE(Prefs::HasKey("teamlistArcade"));
     GameState::gameMode = 0;
     ASSERT_TRUE(TeamDataLoader::LoadWorldCupTeamList(schedule));
@@ -224,7 +225,7 @@ TEST_F(TeamDataLoaderTest, SavedSquadKeysByMode) {
 
     // Quick-match edits are read back through "teamlist".
     GameState::teams[2].players[3].name = "QUICK EDIT";
-    TeamDataLoader::SaveTeamList();
+    UserDataStore::SaveTeamList();
     EXPECT_TRUE(Prefs::HasKey("teamlist"));
     ASSERT_TRUE(TeamDataLoader::LoadWorldCupTeamList(schedule));
     EXPECT_EQ(GameState::teams[2].players[3].name, "QUICK EDIT");
