@@ -1,0 +1,217 @@
+#include "platform/sdl/GlShaders.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "platform/core/Debug.h"
+
+namespace {
+
+// Vertex layout shared with GlMeshCache: 0 position, 1 normal, 2 uv, 3 uv2, 4 colour.
+const char* kSurfaceVs = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec2 aUv2;
+layout(location = 4) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform mat4 uLightViewProj;
+uniform vec4 uTexST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec2 vUv2;
+out vec4 vColor;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMat * aNormal;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    vUv2 = aUv2;
+    vColor = aColor;
+    vLight = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kSurfaceFs = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec2 vUv2;
+in vec4 vColor;
+in vec4 vLight;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform float uHasTex;
+uniform sampler2D uOverlay;
+uniform float uHasOverlay;
+uniform float uMirrorX;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+uniform float uLit;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+
+float Shadow(vec3 n) {
+    if (uShadowStrength <= 0.0) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
+    p.z -= 0.0008 + 0.002 * slope;
+    float lit = 0.0;
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
+    return mix(1.0, lit * 0.25, uShadowStrength);
+}
+
+void main() {
+    vec4 base = uColor * vColor;
+    if (uHasTex > 0.5) base *= texture(uTex, vUv);
+    if (uHasOverlay > 0.5 && vUv2.x >= 0.0 && vUv2.x <= 1.0 && vUv2.y >= 0.0 && vUv2.y <= 1.0) {
+        vec2 ouv = vec2(uMirrorX > 0.5 ? 1.0 - vUv2.x : vUv2.x, vUv2.y);
+        vec4 o = texture(uOverlay, ouv);
+        base.rgb = mix(base.rgb, o.rgb, o.a);
+    }
+    vec3 rgb = base.rgb;
+    if (uLit > 0.5) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 l = -uSunDir;
+        float ndl = max(dot(n, l), 0.0);
+        float shadow = Shadow(n);
+        vec3 v = normalize(uCameraPos - vWorld);
+        vec3 h = normalize(l + v);
+        float spec = pow(max(dot(n, h), 0.0), 40.0) * 0.12 * ndl;
+        // Light from the sky above, less from the ground below.
+        vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
+        rgb = base.rgb * (ambient + uSunColor * ndl * shadow) + uSunColor * spec * shadow;
+    }
+    float d = length(uCameraPos - vWorld) * uFogDensity;
+    float fog = clamp(exp(-d * d), 0.0, 1.0);
+    fragColor = vec4(mix(uFogColor, rgb, fog), base.a);
+}
+)";
+
+const char* kDepthVs = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightMvp;
+void main() { gl_Position = uLightMvp * vec4(aPosition, 1.0); }
+)";
+
+const char* kDepthFs = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* kSkyVs = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFs = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+out vec4 fragColor;
+void main() {
+    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float t = smoothstep(0.0, 0.45, dir.y);
+    fragColor = vec4(mix(uHorizon, uZenith, sqrt(t)), 1.0);
+}
+)";
+
+unsigned Compile(const char* name, GLenum kind, const char* body) {
+    std::string src =
+        GlShaders::IsEs() ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+    src += body;
+    unsigned s = glCreateShader(kind);
+    const char* text = src.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint len = 0;
+        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+        std::vector<char> log(static_cast<size_t>(std::max(len, 1)));
+        glGetShaderInfoLog(s, len, nullptr, log.data());
+        Debug::LogError(std::string("gl: shader ") + name + " does not compile: " + log.data());
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+GlProgram::~GlProgram() {
+    if (program) glDeleteProgram(program);
+}
+
+bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody) {
+    unsigned vs = Compile(name, GL_VERTEX_SHADER, vertexBody);
+    unsigned fs = Compile(name, GL_FRAGMENT_SHADER, fragmentBody);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Debug::LogError(std::string("gl: program ") + name + " does not link: " + log);
+        glDeleteProgram(program);
+        program = 0;
+        return false;
+    }
+    return true;
+}
+
+void GlProgram::Use() const {
+    glUseProgram(program);
+}
+
+int GlProgram::Uniform(const char* name) {
+    auto it = uniforms.find(name);
+    if (it != uniforms.end()) return it->second;
+    int loc = glGetUniformLocation(program, name);
+    uniforms.emplace(name, loc);
+    return loc;
+}
+
+bool GlShaders::IsEs() {
+    return !epoxy_is_desktop_gl();
+}
+
+bool GlShaders::Build() {
+    return surface.Build("surface", kSurfaceVs, kSurfaceFs) &&
+           depth.Build("depth", kDepthVs, kDepthFs) && sky.Build("sky", kSkyVs, kSkyFs);
+}
