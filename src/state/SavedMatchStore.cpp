@@ -294,16 +294,19 @@ void AppendFields(std::string& out, const Field (&fields)[N]) {
         AppendElement(out, f.name, Format(f.ref));
 }
 
+template <std::size_t N>
+void AppendTeamColumns(std::string& out, TeamRecord& team, const TeamColumn (&columns)[N]) {
+    for (const TeamColumn& c : columns)
+        AppendElement(out, c.name, Format(Resolve(team, c.field)));
+}
+
 void AppendTotals(std::string& out, std::string_view side, TeamRecord& team) {
     out += '<';
     out += side;
     out += '>';
-    for (const TeamColumn& c : kTeamTotals)
-        AppendElement(out, c.name, Format(Resolve(team, c.field)));
+    AppendTeamColumns(out, team, kTeamTotals);
     AppendElement(out, std::string(side) + "DRS", std::to_string(team.reviewsLeft));
-    if (G::gameMode == kTestMatchMode)
-        for (const TeamColumn& c : kTestTeamTotals)
-            AppendElement(out, c.name, Format(Resolve(team, c.field)));
+    if (G::gameMode == kTestMatchMode) AppendTeamColumns(out, team, kTestTeamTotals);
     out += "</";
     out += side;
     out += '>';
@@ -350,10 +353,10 @@ struct Staged {
     std::optional<std::array<Value, 2>> game;
     std::optional<std::array<int, 2>> superChase;  // overs, target
 
-    int Int(const int* field) const {
+    // The staged value of one <controller> field, found by the field it is for.
+    int Int(int* field) const {
         for (std::size_t i = 0; i < std::size(kControllerFields); ++i)
-            if (kControllerFields[i].ref == FieldRef(const_cast<int*>(field)))
-                return std::get<int>(controller[i]);
+            if (kControllerFields[i].ref == FieldRef(field)) return std::get<int>(controller[i]);
         return 0;
     }
     const std::string& Text(std::optional<std::string>* field) const {
@@ -397,20 +400,20 @@ Staged ReadScalars(const XmlNodeMap& detail) {
     return s;
 }
 
-void ReadTotals(const XmlNodeMap& node, std::string_view side, TeamRecord& team) {
-    for (const TeamColumn& c : kTeamTotals) {
+template <std::size_t N>
+void ReadTeamColumns(const XmlNodeMap& node, TeamRecord& team, const TeamColumn (&columns)[N]) {
+    for (const TeamColumn& c : columns) {
         FieldRef ref = Resolve(team, c.field);
         Assign(ref, Parse(ref, node.ChildText(c.name), c.name));
     }
+}
+
+void ReadTotals(const XmlNodeMap& node, std::string_view side, TeamRecord& team) {
+    ReadTeamColumns(node, team, kTeamTotals);
     const std::string drs = std::string(side) + "DRS";
     if (const XmlNodeMap* v = node.FirstChild(drs))
         team.reviewsLeft = XmlTextParser::ParseInt(v->Text(), drs);
-    if (G::gameMode == kTestMatchMode) {
-        for (const TeamColumn& c : kTestTeamTotals) {
-            FieldRef ref = Resolve(team, c.field);
-            Assign(ref, Parse(ref, node.ChildText(c.name), c.name));
-        }
-    }
+    if (G::gameMode == kTestMatchMode) ReadTeamColumns(node, team, kTestTeamTotals);
 }
 
 template <std::size_t N>
