@@ -1,4 +1,6 @@
-// Engine operations; bodies follow as each area is built.
+// The steps of a ball in play that the delivery, shot, fielding, running, umpiring, replay,
+// review and kit areas provide. Until an area is built its steps leave the ball as it stands,
+// so the ball cycle can already run from the reset to the zoom behind the bowler.
 #include "engine/GameEngine.h"
 
 void GameEngine::StartBowling() {}
@@ -67,6 +69,8 @@ void GameEngine::ShowFielder10(bool /*show*/, bool /*withBall*/) {}
 
 void GameEngine::ApplyTeamJerseys() {}
 
+void GameEngine::GenerateJerseyTextures() {}
+
 void GameEngine::UpdateTeamUniform() {}
 
 void GameEngine::UpdateBowlerHair() {}
@@ -92,3 +96,9 @@ void GameEngine::showUmpireAfterDrs() {}
 void GameEngine::ProcessOnImpact() {}
 
 void GameEngine::SetDRSTrailRenderer() {}
+
+void GameEngine::BatsmanCelebration(const std::string& /*kind*/) {}
+
+void GameEngine::DestroyCelebrationBatsman() {}
+
+void GameEngine::PlayMilestoneCelebration() {}

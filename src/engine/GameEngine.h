@@ -10,7 +10,10 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -26,7 +29,7 @@ class JerseyTextureManager;
 class Renderer;
 class ReplayCameraMovement;
 class SphereCollider;
-class Sprite;
+struct Sprite;
 class Text;
 class Texture;
 class TrailRenderer;
@@ -267,7 +270,7 @@ public:
     // ---- [Stadium screen] -------------------------------------------------------------------
     GameObject* digitalScreen = nullptr;
     Renderer* DigitalScreenRenderer = nullptr;
-    std::array<Texture*, 4> digitalBoardContent{};  // [0] is the default picture
+    std::array<std::shared_ptr<Texture>, 4> digitalBoardContent{};  // [0] is the default picture
     Vector3 digitalScreenHomeScale{23.3f, 12.68f, 0.2f};
 
     // ---- [This ball] (set by BowlNextBall) --------------------------------------------------
@@ -285,6 +288,7 @@ public:
     std::string lastBowledBall = "lineball";  // "overstep": the next ball is a free hit
     bool lineFreeHit = false;
     bool bundlesPrimed = false;
+    bool isnextball = false;  // the match controller has opened the batsman's movement
 
     // ---- [Ball state] -----------------------------------------------------------------------
     int action = -10;
@@ -329,7 +333,7 @@ public:
     // ---- [Kits] -----------------------------------------------------------------------------
     Color battingTeamJersey;
     Color bowlingTeamJersey;
-    std::vector<Texture*> bowlerHairsSkins;
+    std::vector<std::shared_ptr<Texture>> bowlerHairsSkins;
     JerseyTextureManager* jerseyTextureManager = nullptr;
 
     // ---- [Pause] ----------------------------------------------------------------------------
@@ -342,6 +346,7 @@ public:
     float pauseSavedTimeScale = 1.0f;
     bool aimInputEnabled = false;
     bool countDownRunning = false;  // the three-two-one is on screen
+    bool pauseHeld = false;         // time is frozen by a pause that has not been resumed
 
     // ---- [Keys] -----------------------------------------------------------------------------
     bool touchDeviceShotInput = false;
@@ -536,6 +541,12 @@ public:
     void Update() override;
     const MethodTable* Methods() const override;
 
+    // Every scene reference the engine needs that the scene left out (names of fields and of
+    // objects looked up by name). Creation logs them all in one error and leaves the engine
+    // idle, so a broken scene fails at once rather than mid-ball.
+    std::vector<std::string> MissingSceneReferences() const;
+    bool sceneReady = false;
+
     // Accessors (Creation.cpp).
     void BallAngle(float angle) { shotAngle = angle; }
     bool GetOverStepBall() const { return overStepBall; }
@@ -553,6 +564,11 @@ public:
     void ChooseComputerBowlingLine();
     void SetDefaultDigitalDisplayContent();
     void ApplyBowlerSideAndShotKeys();
+    void ChooseBowlerKind();
+    void KeepFullTossMarkerOnPitch();
+    void ApplyZoomPauseRule();
+    // The steps the dispatcher runs each frame in a ball state (none for an unknown state).
+    static const std::vector<void (GameEngine::*)()>& StepsForAction(int state);
     // The zoom to the bowler that every reset leads into (BowlerZoom.cpp).
     void ZoomCameraToBowler();
     void ZoomCameraToBowlerOnComplete();
@@ -581,6 +597,10 @@ public:
     void SelectSlipFielders();
     void UpdateFieldPreview();
     void CreepFieldersIn();
+    // The field number the current side's choice places (0: leave the fielders where they are).
+    int PlacedFieldNumber() const;
+    // The field preview's keys and points, in the order they are sent.
+    std::vector<std::pair<std::string, Vector3>> FieldPreviewPoints() const;
     // Heading from a towards b on the ground, in [0, 360).
     float AngleBetweenObjects(const GameObject* a, const GameObject* b) const;
 
@@ -591,6 +611,7 @@ public:
     void ResumeCountdownOne();
     void ResumeAfterPause();
     void ResetResumeCountdown();
+    void StopResumeCountDown();
     void SetComputerFieldNumber(int n);
     void ResetNoBallVairables();
     void ComputerCanNowBowlNoBall();
@@ -637,6 +658,7 @@ public:
     void StepEdgeCutscene();
     void ShowFielder10(bool show, bool withBall);
     void ApplyTeamJerseys();
+    void GenerateJerseyTextures();
     void UpdateTeamUniform();
     void UpdateBowlerHair();
     void UpdateBowlingSideJersey();
@@ -649,10 +671,13 @@ public:
     void showUmpireAfterDrs();
     void ProcessOnImpact();
     void SetDRSTrailRenderer();
+    void BatsmanCelebration(const std::string& kind);
+    void DestroyCelebrationBatsman();
+    void PlayMilestoneCelebration();
 
 private:
-    // Creation: every scene reference the engine relies on, checked at once.
-    void CheckSceneReferences() const;
     void PlaceFielder10(float x, float z, bool lookAtCrease);
     void SetMirror(Renderer* renderer, int materialIndex, float mirror);
+    static std::string PresetMarkName(int preset, int slot);
+    static Transform* FindDescendant(Transform* root, std::string_view name);
 };

@@ -1,0 +1,113 @@
+// The ball-tracking review offer and its result rows.
+#include "match/DRSPanel.h"
+
+#include "engine/GameEngine.h"
+#include "match/GameCore.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Tween.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "state/GameState.h"
+
+const MethodTable* DRSPanel::Methods() const {
+    static const MethodTable table = MethodTable::Of<DRSPanel>({
+        {"DelayShowMe", &DRSPanel::DelayShowMe},
+        {"DrsTimerTick", &DRSPanel::DrsTimerTick},
+        {"YesBtnClicked", &DRSPanel::YesBtnClicked},
+        {"NoBtnClicked", &DRSPanel::NoBtnClicked},
+    });
+    return &table;
+}
+
+void DRSPanel::ShowMe() {
+    Invoke("DelayShowMe", 2.0f);
+}
+
+void DRSPanel::DelayShowMe() {
+    auto* engine = GameEngine::Instance();
+    offerResolved = false;
+    if (engine && engine->umpireCamera) engine->umpireCamera->SetEnabled(false);
+    if (holder) holder->SetActive(true);
+
+    bool batting = engine && engine->drsCalledByBattingTeam == 1;
+    int index = batting ? GameState::BattingTeamIndex : GameState::BowlingTeamIndex;
+    if (index >= 0 && index < static_cast<int>(GameState::teams.size())) {
+        const TeamRecord& team = GameState::teams[index];
+        if (teamText) teamText->text = team.name.value_or("");
+        if (noOfdrs) noOfdrs->text = std::to_string(team.reviewsLeft) + " CHANCES";
+    }
+    bool userAsks = engine && engine->drsCalledByUser == 1;
+    if (userReviewPanel) userReviewPanel->SetActive(userAsks);
+    if (aiReviewPanel) aiReviewPanel->SetActive(!userAsks);
+
+    secondsLeft = 6;
+    if (aiReviewstatus) aiReviewstatus->text = "Please Wait.... checking for DRS Review";
+    for (int s = 0; s < 6; ++s)
+        Invoke("DrsTimerTick", static_cast<float>(s));
+    Invoke("NoBtnClicked", 6.0f);
+}
+
+void DRSPanel::DrsTimerTick() {
+    if (offerResolved) return;
+    if (timerText) timerText->text = std::to_string(secondsLeft);
+    --secondsLeft;
+    auto* engine = GameEngine::Instance();
+    if (engine && engine->canAiGoForDRS && secondsLeft < 3) {
+        if (aiReviewstatus)
+            aiReviewstatus->text =
+                " " + (teamText ? teamText->text : std::string()) + " asked for DRS";
+        if (secondsLeft < 1) YesBtnClicked();
+    }
+}
+
+void DRSPanel::YesBtnClicked() {
+    if (offerResolved) return;
+    offerResolved = true;
+    CancelInvoke();
+    GameState::replayLocked = true;
+    GameState::replaysEnabled = true;
+    Time::timeScale = 1.0f;
+    if (holder) holder->SetActive(false);
+    DRSreplay = true;
+    if (auto* engine = GameEngine::Instance()) engine->canShowDRS = false;
+    if (auto* core = GameCore::Instance()) core->AnimationCompleted();
+}
+
+void DRSPanel::NoBtnClicked() {
+    if (offerResolved) return;
+    offerResolved = true;
+    CancelInvoke();
+    Time::timeScale = 1.0f;
+    if (holder) holder->SetActive(false);
+    DRSreplay = false;
+    if (auto* engine = GameEngine::Instance()) {
+        engine->canShowDRS = false;
+        if (engine->umpireCamera) engine->umpireCamera->SetEnabled(true);
+        engine->action = 3;
+    }
+}
+
+void DRSPanel::ShowDRSResultPanel(int row, const std::string& text, int code) {
+    if (row < 0 || row >= resultRows || !DRSResultUIPanel[row]) return;
+    if (row == 4) {
+        DRSResultUIPanel[row]->SetActive(true);
+        return;
+    }
+    auto* engine = GameEngine::Instance();
+    if (row == 3 && engine && engine->impactOffSideWithAttemptedShot) return;
+    GameObject* panel = DRSResultUIPanel[row];
+    panel->SetActive(true);
+    panel->transform->localScale.y = 0.0f;
+    Tween::Scale(panel->transform, Vector3{panel->transform->localScale.x, 1.0f, 1.0f}, 0.6f)
+        .SetRealtime();
+    Color back = code == 0   ? Color{1, 0, 0, 0.8f}
+                 : code == 1 ? Color{0, 0.9f, 0.1f, 0.8f}
+                             : Color{0.9f, 0.35f, 0, 0.8f};
+    if (DRSResultUIImage[row]) DRSResultUIImage[row]->color = back;
+    if (Text* label = DRSResultUIText[row]) {
+        label->text = text;
+        label->color = code == 1 ? Color::black() : Color::white();
+    }
+}

@@ -1,0 +1,51 @@
+// The ball-tracking review: the offer with its six-second count-down (the computer's side may
+// take it itself), the result rows shown during the review, and the trails of the tracked path.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "state/Singleton.h"
+
+class GameObject;
+class Image;
+class Material;
+class Text;
+
+class DRSPanel : public Singleton<DRSPanel> {
+public:
+    static constexpr int resultRows = 5;
+
+    GameObject* holder = nullptr;
+    bool enable = true;      // reviews may be offered
+    bool DRSreplay = false;  // a taken review's replay is running
+    std::array<GameObject*, resultRows> DRSResultUIPanel{};
+    std::array<Image*, resultRows> DRSResultUIImage{};
+    std::array<Text*, resultRows> DRSResultUIText{};
+    GameObject* DRSResultUIHolder = nullptr;
+    std::shared_ptr<Material> DRSBallTrailMaterial;
+    GameObject* DRSRedTrail = nullptr;
+    GameObject* DRSBlueTrail = nullptr;
+    Text* teamText = nullptr;
+    Text* noOfdrs = nullptr;
+    GameObject* userReviewPanel = nullptr;
+    GameObject* aiReviewPanel = nullptr;
+    Text* timerText = nullptr;
+    Text* aiReviewstatus = nullptr;
+
+    // Opens the offer 2 s later.
+    void ShowMe();
+    void DelayShowMe();
+    void DrsTimerTick();
+    void YesBtnClicked();
+    void NoBtnClicked();
+    // Row 4 is only a note; row 3 stays empty when the impact was outside off with a shot.
+    void ShowDRSResultPanel(int row, const std::string& text, int code);
+
+    const MethodTable* Methods() const override;
+
+private:
+    bool offerResolved = true;
+    int secondsLeft = 0;
+};

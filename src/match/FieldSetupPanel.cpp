@@ -1,0 +1,61 @@
+// The field set-up panel's preview map, side button, alert and field choice.
+#include "match/FieldSetupPanel.h"
+
+#include <cstdio>
+
+#include "engine/GameEngine.h"
+#include "platform/core/GameObject.h"
+#include "state/GameState.h"
+
+const MethodTable* FieldSetupPanel::Methods() const {
+    static const MethodTable table = MethodTable::Of<FieldSetupPanel>({
+        {"ChangeFieldSetup", &FieldSetupPanel::ChangeFieldSetup},
+        {"BowlerSideChangeClicked", &FieldSetupPanel::BowlerSideChangeClicked},
+    });
+    return &table;
+}
+
+void FieldSetupPanel::UpdateBowlerSideChangeUI(const std::string& side,
+                                               const std::string& bowlerType) {
+    if (!bowlerSideButton) return;
+    Vector3& p = bowlerSideButton->transform->localPosition;
+    if (side == "left") p.x = -20.0f;
+    if (side == "right") p.x = 20.0f;
+    p.y = bowlerType == "fast" ? -450.0f : -250.0f;
+}
+
+void FieldSetupPanel::UpdatePreviewScreen(const std::map<std::string, Vector3>& points) {
+    Vector3 origin = StadiumBG ? StadiumBG->transform->localPosition : Vector3::zero();
+    auto mapPoint = [&](Vector3 p) {
+        return Vector3{circleSize * p.x + origin.x, circleSize * p.z + origin.y, 0.0f};
+    };
+    auto showAt = [&](GameObject* icon, const char* key) {
+        if (!icon) return;
+        auto it = points.find(key);
+        icon->SetActive(it != points.end());
+        if (it != points.end()) icon->transform->localPosition = mapPoint(it->second);
+    };
+    showAt(ballIcon, "Ball");
+    showAt(batsmanIcon, "Striker");
+    showAt(runnerIcon, "NonStriker");
+    for (int i = 0; i < 11; ++i) {
+        char key[24];
+        std::snprintf(key, sizeof key, "field_%02d", i + 1);
+        auto it = points.find(key);
+        if (it != points.end() && fielderIcons[i])
+            fielderIcons[i]->transform->localPosition = mapPoint(it->second);
+    }
+}
+
+void FieldSetupPanel::Hide(bool hide) {
+    if (Panel) Panel->SetActive(!hide);
+}
+
+void FieldSetupPanel::ChangeFieldSetup(int n) {
+    GameState::fielderChangeIndex = n;
+    if (auto* engine = GameEngine::Instance()) engine->ResetFielders();
+}
+
+void FieldSetupPanel::BowlerSideChangeClicked() {
+    if (auto* engine = GameEngine::Instance()) engine->ActivateBowlerSideChangeViaUI();
+}
