@@ -12,6 +12,6 @@ void SceneRenderer::Register(Factory factory) {
     Slot() = std::move(factory);
 }
 
-std::unique_ptr<SceneRenderer> SceneRenderer::Create() {
-    return Slot() ? Slot()() : nullptr;
+std::unique_ptr<SceneRenderer> SceneRenderer::Create(GlTextureCache& textures) {
+    return Slot() ? Slot()(textures) : nullptr;
 }

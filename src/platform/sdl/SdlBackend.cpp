@@ -16,20 +16,22 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
-#include "platform/core/Math.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/sdl/GlTextureCache.h"
 #include "platform/sdl/ImGuiLayer.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/TextureCache.h"
 
 namespace {
 
-constexpr Color skyColour{0.53f, 0.74f, 0.92f};
+// Textures neither the scene nor the widgets drew for this many frames are freed.
+constexpr uint64_t textureIdleFrames = 600;
 // A longer stall (a dragged window, a debugger) is not replayed as one huge step.
 constexpr float maxStep = 1.0f / 3.0f;
 
@@ -61,9 +63,10 @@ private:
     SdlLibrary sdl;
     SdlWindow window;
     ImGuiLayer imgui;
-    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<GlTextureCache> textures;
     std::unique_ptr<SdlEventPump> events;
     std::unique_ptr<SceneRenderer> renderer;
+    bool audioInstalled = false;
     int drawStep = 0;
     int width = 0;
     int height = 0;
@@ -77,9 +80,12 @@ bool Session::Open() {
     if (!window.Open(Application::productName, SdlBackend::defaultWidth, SdlBackend::defaultHeight))
         return false;
     if (!imgui.Open()) return false;
-    textures = std::make_unique<TextureCache>();
+    textures = std::make_unique<GlTextureCache>();
     events = std::make_unique<SdlEventPump>(window.handle());
-    renderer = SceneRenderer::Create();
+    renderer = SceneRenderer::Create(*textures);
+    AudioBackend::Install(std::make_unique<SdlAudio>());
+    audioInstalled = true;
+    Application::urlOpener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     drawStep = Runtime::Get().AddSystem(FramePhase::Render, [this] { Draw(); });
     return true;
 }
@@ -87,17 +93,21 @@ bool Session::Open() {
 Session::~Session() {
     // The members then go in reverse order, GL objects while the context is still current.
     if (drawStep) Runtime::Get().RemoveSystem(drawStep);
+    Application::urlOpener = nullptr;
+    if (audioInstalled) AudioBackend::Install(nullptr);
 }
 
 void Session::Draw() {
     if (width <= 0 || height <= 0) return;  // minimised
     glViewport(0, 0, width, height);
-    glClearColor(skyColour.r, skyColour.g, skyColour.b, 1.0f);
+    const Color sky = RenderSettings::skyColor;
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (renderer) renderer->Render(width, height);
     imgui.BeginFrame(width, height, Time::unscaledDeltaTime);
     imgui.EndFrame();
+    textures->Purge(static_cast<uint64_t>(Time::frameCount), textureIdleFrames);
 }
 
 void Session::Pace(Uint64 frameStart) {
@@ -115,17 +125,18 @@ int Session::Loop(int frames, const std::string& screenshotPath) {
     int ran = 0;
     int exitCode = 0;
     while (!rt.quitRequested() && (frames <= 0 || ran < frames)) {
+        // Screen first: the event pump maps positions with it.
+        window.DrawableSize(width, height);
+        if (width > 0 && height > 0) {
+            Screen::width = width;
+            Screen::height = height;
+        }
         events->Poll();
         if (rt.quitRequested()) break;
         Uint64 start = SDL_GetPerformanceCounter();
         float dt = previous ? static_cast<float>((start - previous) / frequency)
                             : 1.0f / std::max(Time::targetFrameRate, 1);
         previous = start;
-        window.DrawableSize(width, height);
-        if (width > 0 && height > 0) {
-            Screen::width = width;
-            Screen::height = height;
-        }
         rt.Frame(std::min(dt, maxStep));
         ++ran;
         bool last = rt.quitRequested() || (frames > 0 && ran >= frames);
