@@ -17,7 +17,7 @@ bool ParseFrames(std::string_view text, int& out) {
 }  // namespace
 
 void Options::PrintUsage() {
-    std::puts("usage: cricket [--headless] [--frames N] [--screenshot FILE]");
+    std::puts("usage: cricket [--headless] [--frames N] [--screenshot FILE] [--demo ground]");
 }
 
 bool Options::Parse(int argc, char** argv) {
@@ -33,7 +33,9 @@ bool Options::Parse(int argc, char** argv) {
             }
         } else if (a == "--screenshot" && hasValue) {
             screenshot = argv[++i];
-        } else if ((a == "--frames" || a == "--screenshot") && !hasValue) {
+        } else if (a == "--demo" && hasValue) {
+            demo = argv[++i];
+        } else if ((a == "--frames" || a == "--screenshot" || a == "--demo") && !hasValue) {
             std::fprintf(stderr, "%s needs a value\n", argv[i]);
             return false;
         } else if (a == "--help" || a == "-h") {

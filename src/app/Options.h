@@ -8,6 +8,7 @@ struct Options {
     bool help = false;
     int frames = -1;  // -1: until the game quits
     std::string screenshot;
+    std::string demo;  // --demo NAME: run that demo scene instead of the game
 
     // Reads `argv`; false (with the reason on stderr) when an option is not understood.
     bool Parse(int argc, char** argv);

@@ -1,4 +1,5 @@
 // The game's entry point: reads the options, registers the scenes and runs the frame loop.
+#include "app/Demos.h"
 #include "app/Options.h"
 #include "app/RunBackend.h"
 #include "platform/core/SceneManager.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         Options::PrintUsage();
         return 0;
     }
+    if (!options.demo.empty()) return Demos::Run(options, options.demo);
     SceneManager::AddToBuild("Startup", [] {});
     SceneManager::AddToBuild("Home", [] {});
     SceneManager::LoadScene(0);

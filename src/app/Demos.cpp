@@ -1,0 +1,189 @@
+#include "app/Demos.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/Options.h"
+#include "app/RunBackend.h"
+#include "platform/animation/Animation.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "scenes/GroundBuilder.h"
+#include "scenes/GroundLayout.h"
+#include "scenes/PlayerBuilder.h"
+#ifdef CRICKET_HAS_SDL
+#include "platform/sdl/GlRenderer.h"
+#endif
+
+namespace {
+
+using nlohmann::json;
+
+Vector3 ReadVector(const json& j, const char* key, Vector3 fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array() || it->size() != 3) return fallback;
+    for (const auto& v : *it)
+        if (!v.is_number()) return fallback;
+    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+}
+
+float ReadFloat(const json& j, const char* key, float fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+std::string ReadString(const json& j, const char* key, const std::string& fallback = {}) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+PlayerKit ReadKit(const json& j, PlayerKit kit) {
+    if (!j.is_object()) return kit;
+    for (auto [key, field] : {std::pair{"shirt", &kit.shirt},
+                              {"trim", &kit.trim},
+                              {"trousers", &kit.trousers},
+                              {"helmet", &kit.helmet}}) {
+        Color c;
+        if (TryParseHtmlString(ReadString(j, key), c)) *field = c;
+    }
+    return kit;
+}
+
+PlayerRole RoleOf(const std::string& r) {
+    if (r == "batsman") return PlayerRole::Batsman;
+    if (r == "bowler") return PlayerRole::Bowler;
+    if (r == "keeper") return PlayerRole::Keeper;
+    if (r == "umpire") return PlayerRole::Umpire;
+    return PlayerRole::Fielder;
+}
+
+// The demo bowler: runs in along a line while his run-up clip plays, waits, and starts over.
+// Clips carry no root motion, so the root is moved here.
+class DemoRunIn : public Component {
+public:
+    Vector3 from, to;
+    float speed = 6;
+    float pause = 1.5f;
+    std::string clip;
+
+    void Start() override { Restart(); }
+    void Update() override {
+        if (waiting > 0) {
+            waiting -= Time::deltaTime;
+            if (waiting <= 0) Restart();
+            return;
+        }
+        Vector3 p = Vector3::MoveTowards(transform->localPosition, to, speed * Time::deltaTime);
+        transform->localPosition = p;
+        if (Vector3::Distance(p, to) < 1e-3f) waiting = pause;
+    }
+
+private:
+    void Restart() {
+        transform->localPosition = from;
+        if (auto* anim = GetComponent<Animation>(); anim && anim->GetClip(clip)) {
+            anim->Stop();
+            anim->Play(clip);
+        }
+    }
+    float waiting = 0;
+};
+
+void PlayClip(GameObject* player, const std::string& set, const std::string& clip) {
+    auto* anim = player->AddComponent<Animation>();
+    anim->playAutomatically = false;
+    if (set.empty() || anim->LoadClipSet(set) == 0) return;
+    for (const std::string& name : {clip, std::string("idle"), std::string("Idle")})
+        if (!name.empty() && anim->GetClip(name)) {
+            anim->clip = name;
+            anim->playAutomatically = true;
+            (*anim)[name].wrapMode = WrapMode::Loop;
+            return;
+        }
+}
+
+void BuildGroundDemo() {
+    GroundLayout layout = GroundLayout::Load();
+    GroundBuilder::Result ground = GroundBuilder::Build(layout);
+    json demo = json::object();
+    if (auto asset = Resources::Load<TextAsset>("Level/DemoGround")) {
+        demo = json::parse(asset->text, nullptr, false);
+        if (demo.is_discarded() || !demo.is_object()) {
+            Debug::LogWarning("demo: Level/DemoGround is not a JSON object");
+            demo = json::object();
+        }
+    }
+    if (auto it = demo.find("camera"); it != demo.end() && it->is_object()) {
+        Transform* cam = ground.mainCamera->transform;
+        cam->localPosition = ReadVector(*it, "position", cam->localPosition);
+        cam->SetLocalEulerAngles(ReadVector(*it, "euler", layout.mainCamera.euler));
+        ground.mainCamera->fieldOfView = ReadFloat(*it, "fieldOfView", 32);
+    }
+    PlayerKit batting = ReadKit(demo.value("battingKit", json::object()), PlayerKit{});
+    PlayerKit fielding = ReadKit(demo.value("fieldingKit", json::object()), PlayerKit{});
+    PlayerKit umpire = ReadKit(demo.value("umpireKit", json::object()), PlayerKit{});
+    auto* players = GameObject::Create("Players");
+    Vector3 striker{0.35f, 0, 9.4f};
+    GameObject* bowler = nullptr;
+    for (const auto& p : demo.value("players", json::array())) {
+        if (!p.is_object()) continue;
+        std::string team = ReadString(p, "team", "fielding");
+        const PlayerKit& kit = team == "batting" ? batting : team == "umpire" ? umpire : fielding;
+        std::string role = ReadString(p, "role", "fielder");
+        GameObject* go = PlayerBuilder::Build(ReadString(p, "name", "Player"), RoleOf(role), kit,
+                                              players->transform);
+        Vector3 pos = ReadVector(p, "position", Vector3{});
+        go->transform->localPosition = pos;
+        float yaw = ReadFloat(p, "yaw", 0);
+        if (p.value("face", false)) {
+            Vector3 d = striker - pos;
+            yaw = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
+        }
+        go->transform->SetLocalEulerAngles({0, yaw, 0});
+        if (p.value("leftHanded", false)) PlayerBuilder::SetLeftHanded(go, true);
+        PlayClip(go, ReadString(p, "set"), ReadString(p, "clip"));
+        if (role == "bowler") bowler = go;
+    }
+    if (bowler) {
+        auto* hand = bowler->transform->Find("pelvis/spine/chest/upperArm_R/lowerArm_R/hand_R");
+        auto* ball = PlayerBuilder::BuildBall("Ball", demo.value("ballWhite", true),
+                                              hand ? hand : bowler->transform);
+        ball->transform->localPosition = {0, -0.1f, 0.03f};
+        auto run = demo.value("bowlerRunUp", json::object());
+        auto* runIn = bowler->AddComponent<DemoRunIn>();
+        runIn->from = ReadVector(run, "from", bowler->transform->localPosition);
+        runIn->to = ReadVector(run, "to", {0.9f, 0, -8.9f});
+        runIn->speed = ReadFloat(run, "speed", 6);
+        runIn->pause = ReadFloat(run, "pause", 1.5f);
+        if (auto* anim = bowler->GetComponent<Animation>()) runIn->clip = anim->clip;
+    }
+}
+
+}  // namespace
+
+bool Demos::Exists(std::string_view name) {
+    return name == "ground";
+}
+
+bool Demos::Register(std::string_view name) {
+    if (!Exists(name)) return false;
+    SceneManager::AddToBuild("GroundDemo", BuildGroundDemo);
+    return true;
+}
+
+int Demos::Run(const Options& options, std::string_view name) {
+    if (!Register(name)) {
+        std::fprintf(stderr, "unknown demo '%s' (known: ground)\n", std::string(name).c_str());
+        return 2;
+    }
+    SceneManager::LoadScene("GroundDemo");
+#ifdef CRICKET_HAS_SDL
+    GlRenderer::Install();
+#endif
+    return RunBackend(options);
+}
