@@ -1,10 +1,19 @@
 // Every call the match controller makes into the engine and the match panels, one small helper
 // each, so the controller reads as its rules and a panel is wired in one line. Helpers whose
 // target reports back later return false when the target is not in the scene, and the controller
-// then goes on at once (headless play). Panels not yet in the game are marked "not wired yet".
+// then goes on at once (headless play). An empty body is a call whose target is not in the game
+// yet.
 #include "match/GameCore.h"
 
 #include "engine/GameEngine.h"
+#include "match/AIFieldSetupController.h"
+#include "match/BattingControls.h"
+#include "match/BowlingControls.h"
+#include "match/FieldSetupPanel.h"
+#include "match/PauseGamePanel.h"
+#include "match/Scoreboard.h"
+#include "match/ScoreboardBallList.h"
+#include "match/SixDistanceMeter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "state/GameState.h"
@@ -164,22 +173,31 @@ void GameCore::EngineParkResult(const std::array<int, 10>& v, bool isBoundary) {
     e->isBoundary = isBoundary;
 }
 
-// ---- score strip and ball list (not wired yet) --------------------------------------------------
+// ---- score strip and ball list ------------------------------------------------------------------
 
-void GameCore::StripHideStrip(bool /*hide*/) {}
-void GameCore::StripHide(bool /*hide*/) {}
-void GameCore::StripHidePause(bool /*hide*/) {}
-void GameCore::StripUpdateScorecard() {}
+void GameCore::StripHideStrip(bool /*hide*/) {}  // not wired yet
+void GameCore::StripHide(bool hide) {
+    if (auto* strip = Scoreboard::Instance()) strip->Hide(hide);
+}
+void GameCore::StripHidePause(bool hide) {
+    if (auto* strip = Scoreboard::Instance()) strip->HidePause(hide);
+}
+void GameCore::StripUpdateScorecard() {
+    if (auto* strip = Scoreboard::Instance()) strip->UpdateScorecard();
+}
 void GameCore::StripNewOver() {
     // The strip empties the over's ball texts when it starts a new over.
     if (TeamRecord* batting = BattingTeam())
         for (auto& text : batting->ballUpdate)
             text = "";
 }
-void GameCore::StripShowTargetScreen(bool /*show*/) {}
-void GameCore::StripTargetToWin() {}
-void GameCore::BallListAdd(const std::string& /*text*/, const std::string& /*kind*/) {}
-void GameCore::BallListSave() {}
+void GameCore::StripShowTargetScreen(bool /*show*/) {}  // not wired yet
+void GameCore::StripTargetToWin() {}                    // not wired yet
+void GameCore::BallListAdd(const std::string& /*text*/, const std::string& /*kind*/) {
+}  // not wired yet
+void GameCore::BallListSave() {
+    if (auto* list = ScoreboardBallList::Instance()) list->SaveBallList();
+}
 
 // ---- scorecards (not wired yet) ----------------------------------------------------------------
 
@@ -202,14 +220,21 @@ void GameCore::BowlingCardContinue() {}
 void GameCore::BowlingCardContinueSelected() {}
 void GameCore::BowlingCardTeamNameOpaque() {}
 
-// ---- field set-up, panels, cards and intro (not wired yet) -------------------------------------
+// ---- field set-up, panels, cards and intro ------------------------------------------------------
 
-void GameCore::FieldPanelHide(bool /*hide*/) {}
+void GameCore::FieldPanelHide(bool hide) {
+    if (auto* panel = FieldSetupPanel::Instance()) panel->Hide(hide);
+}
 void GameCore::FieldPanelSetFieldPreview() {}
 void GameCore::FieldPanelHideAlert() {}
 void GameCore::FieldPanelShowButtons(bool /*show*/) {}
-void GameCore::AiFieldSetSavedField() {}
-void GameCore::AiFieldSaveStrikerDirection() {}
+void GameCore::AiFieldSetSavedField() {
+    if (auto* planner = AIFieldSetupController::Instance()) planner->SetSavedField();
+}
+void GameCore::AiFieldSaveStrikerDirection() {
+    auto* planner = AIFieldSetupController::Instance();
+    if (planner && planner->enabled()) planner->SaveStrikerHittingDirections();
+}
 bool GameCore::TargetPanelShow() {
     return false;
 }
@@ -237,21 +262,32 @@ bool GameCore::AdShowExitOverlay() {
     return false;
 }
 
-// ---- controls, pause menu, banner, review, sound (not wired yet) -------------------------------
+// ---- controls, pause menu, banner, review, sound ------------------------------------------------
 
 void GameCore::BattingControlsLoftMeterFill(int /*batsmanIndex*/) {}
-void GameCore::BattingControlsHide(bool /*hide*/) {}
+void GameCore::BattingControlsHide(bool hide) {
+    if (auto* panel = BattingControls::Instance()) panel->HidePanel(hide);
+}
 void GameCore::BattingControlsEnableShot(bool /*on*/) {}
 void GameCore::BattingControlsRunRoutine(bool /*on*/) {}
 void GameCore::BattingControlsCancelButton(bool /*on*/) {}
 bool GameCore::BattingControlsLofted() const {
-    return GameState::loftedShots;
+    auto* panel = BattingControls::Instance();
+    return panel ? panel->lofted : GameState::loftedShots;
 }
-void GameCore::BowlingControlsHide(bool /*hide*/) {}
-void GameCore::BowlingControlsActivate() {}
-void GameCore::PauseMenuHide(bool /*hide*/) {}
+void GameCore::BowlingControlsHide(bool hide) {
+    if (auto* panel = BowlingControls::Instance()) panel->Hide(hide);
+}
+void GameCore::BowlingControlsActivate() {
+    if (auto* panel = BowlingControls::Instance()) panel->ActivateBowlingControls();
+}
+void GameCore::PauseMenuHide(bool hide) {
+    if (auto* menu = PauseGamePanel::Instance()) menu->Hide(hide);
+}
 void GameCore::PauseMenuShowBackground() {}
-void GameCore::SixMeterHide() {}
+void GameCore::SixMeterHide() {
+    if (auto* meter = SixDistanceMeter::Instance()) meter->ShowDistance(false);
+}
 bool GameCore::BannerStart(int /*kind*/) {
     return false;
 }
