@@ -177,9 +177,10 @@ std::string XmlTextParser::Unescape(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '&') {
-            std::size_t semi = text.find(';', i + 1);
-            if (semi != std::string_view::npos && semi - i - 1 <= kMaxEntityLength) {
-                std::string_view body = text.substr(i + 1, semi - i - 1);
+            // Only a short window: a long text full of bare "&" stays linear.
+            std::size_t semi = text.substr(i + 1, kMaxEntityLength + 1).find(';');
+            if (semi != std::string_view::npos) {
+                std::string_view body = text.substr(i + 1, semi);
                 bool done = false;
                 for (const NamedEntity& e : kEntities) {
                     if (body == e.name) {
@@ -190,7 +191,7 @@ std::string XmlTextParser::Unescape(std::string_view text) {
                 }
                 if (!done) done = DecodeNumeric(body, out);
                 if (done) {
-                    i = semi;
+                    i += semi + 1;
                     continue;
                 }
             }
