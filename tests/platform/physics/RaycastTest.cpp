@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
@@ -257,8 +258,10 @@ TEST_F(PhysicsTest, IgnoredLayerPairsWorkBothWaysAndCanBeSwitchedBack) {
     EXPECT_FALSE(Physics::Raycast({}, kFwd, hit, kInf, Physics::AllLayers, kBallLayer));
     Physics::IgnoreLayerCollision(kTargetLayer, kBallLayer, false);
     EXPECT_TRUE(Physics::Raycast({}, kFwd, hit, kInf, Physics::AllLayers, kBallLayer));
+    LogCapture log;
     Physics::IgnoreLayerCollision(40, 1);  // out of range: logged, no effect
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(40, 1));
+    EXPECT_EQ(log.Count("0..31"), 1);
 }
 
 TEST_F(PhysicsTest, LayersByName) {
@@ -274,8 +277,10 @@ TEST_F(PhysicsTest, LayersByName) {
     EXPECT_EQ(LayerMask::GetMask("Default", "Ball", std::string("nope")), (1 << 0) | (1 << 8));
     EXPECT_EQ(LayerMask::GetMask("Stumps"), static_cast<int>(1u << 31));
     EXPECT_EQ(LayerMask::GetMask(), 0);
+    LogCapture log;
     LayerMask::SetLayerName(0, "Renamed");  // built in: refused
     EXPECT_EQ(LayerMask::LayerToName(0), "Default");
+    EXPECT_EQ(log.Count("built in"), 1);
 }
 
 TEST_F(PhysicsTest, KinematicBodyVelocityComesFromItsMotion) {
