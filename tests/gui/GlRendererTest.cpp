@@ -1,0 +1,104 @@
+// The GL renderer against a real context: a camera drawing into a render texture, read back
+// through Texture2D::ReadPixels (the jersey path), with a viewport rect and an unlit quad of a
+// known colour. Needs a display (a hidden window); skips without.
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/ProceduralMesh.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture2D.h"
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/GlTextureCache.h"
+#include "scenes/SceneShapes.h"
+#include "support/RuntimeTest.h"
+
+namespace {
+
+class GlRendererTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        RuntimeTest::SetUp();
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window = SDL_CreateWindow("gl", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        context = SDL_GL_CreateContext(window);
+        ASSERT_NE(context, nullptr) << SDL_GetError();
+        textures = std::make_unique<GlTextureCache>();
+        renderer = std::make_unique<GlRenderer>(*textures);
+        ASSERT_TRUE(renderer->ok());
+    }
+    void TearDown() override {
+        renderer.reset();
+        textures.reset();
+        RenderTexture::SetActive(nullptr);
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (window) SDL_Quit();
+        RuntimeTest::TearDown();
+    }
+    static Color32 At(const Texture2D& t, int x, int y) {
+        return t.GetPixels32()[static_cast<size_t>(y) * t.width() + x];
+    }
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<GlTextureCache> textures;
+    std::unique_ptr<GlRenderer> renderer;
+};
+
+TEST_F(GlRendererTest, ReadPixelsGivesWhatTheCameraDrew) {
+    EXPECT_EQ(RenderDevice::current(), renderer.get());
+    auto rt = std::make_shared<RenderTexture>(32, 16);
+    auto* camGo = GameObject::Create("JerseyCamera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color{0, 0, 1, 1};
+    cam->targetTexture = rt;
+    cam->orthographic = true;
+    cam->orthographicSize = 1;
+    // An unlit red quad over the right half of the view (the view is 4 x 2 units).
+    SceneShapes::Create("Quad", nullptr, ProceduralMesh::Quad(2, 2),
+                        std::make_shared<Material>(Color::red(), ShaderKind::Unlit), {1, 0, 5});
+    cam->Render();
+
+    Texture2D tex(32, 16, false);
+    RenderTexture::SetActive(rt);
+    tex.ReadPixels(Rect(0, 0, 32, 16), 0, 0);
+    tex.Apply();
+    EXPECT_EQ(At(tex, 4, 8), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(At(tex, 28, 8), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(At(tex, 28, 1), (Color32{255, 0, 0, 255}));
+
+    // A camera with half a viewport clears only its half.
+    cam->rect = {0, 0, 0.5f, 1};
+    cam->backgroundColor = Color{0, 1, 0, 1};
+    camGo->transform->localPosition = {0, 10, 0};  // looking past the quad
+    cam->Render();
+    tex.ReadPixels(Rect(0, 0, 32, 16), 0, 0);
+    EXPECT_EQ(At(tex, 4, 8), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(At(tex, 28, 8), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GlRendererTest, UnreadTargetFallsBackToItsClearColour) {
+    auto rt = std::make_shared<RenderTexture>(4, 4);
+    rt->clearedColor = Color{1, 1, 0, 1};
+    RenderTexture::SetActive(rt);
+    Texture2D tex(4, 4, false);
+    tex.ReadPixels(Rect(0, 0, 4, 4), 0, 0);
+    EXPECT_EQ(At(tex, 1, 1), (Color32{255, 255, 0, 255}));
+}
+
+}  // namespace
