@@ -1,0 +1,13 @@
+// The graphics quality level the renderer reads (0 "Low", 1 "Medium", 2 "High").
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QualitySettings {
+public:
+    static int GetQualityLevel();
+    // Out-of-range levels are clamped (logged).
+    static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
+    static const std::vector<std::string>& names();
+};

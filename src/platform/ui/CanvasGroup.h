@@ -1,0 +1,14 @@
+// Settings for a whole subtree: its alpha multiplies every widget below, and it can make them
+// not interactable or let touches pass through them. Groups nest (alpha multiplies, the two
+// switches must all be on) unless a group ignores the groups above it.
+#pragma once
+
+#include "platform/core/Component.h"
+
+class CanvasGroup : public Component {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+};

@@ -1,0 +1,41 @@
+// A label: rich text in a font size and style, aligned inside its rect; wraps at the rect's
+// width unless `wrap` is off. Measuring needs the font, so the drawing backend places the runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 14;  // canvas units
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool supportRichText = true;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+
+    // The parsed lines in canvas units (cached until text or style changes).
+    const std::vector<TextLine>& Lines() const;
+
+private:
+    mutable std::vector<TextLine> cache;
+    mutable std::string cachedText;
+    mutable int cachedKey = -1;
+};

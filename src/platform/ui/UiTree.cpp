@@ -1,0 +1,114 @@
+// The shared widget walk. One pass per tree: visuals, own placement, layout of the children,
+// then the children, so a layout group's changes apply in the same pass.
+#include "platform/ui/UiTree.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Selectable.h"
+
+namespace {
+
+struct Parent {
+    Rect rect;
+    UiFrame frame;
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    Rect clip;
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void Visit(GameObject* g, const Parent& parent, Canvas* canvas, bool isRoot,
+           std::vector<UiNode>& out) {
+    if (!g->activeSelf() || g->IsDestroying()) return;
+    RectTransform* rt = nullptr;
+    Graphic* graphic = nullptr;
+    CanvasGroup* group = nullptr;
+    LayoutGroup* layout = nullptr;
+    bool mask = false;
+    for (const auto& c : g->Components()) {
+        Component* comp = c.get();
+        if (comp->IsDestroying()) continue;
+        if (!rt) rt = dynamic_cast<RectTransform*>(comp);
+        if (auto* s = dynamic_cast<Selectable*>(comp); s && s->enabled()) s->UpdateVisuals();
+        if (auto* gr = dynamic_cast<Graphic*>(comp); gr && !graphic && gr->enabled()) graphic = gr;
+        if (auto* cg = dynamic_cast<CanvasGroup*>(comp); cg && cg->enabled()) group = cg;
+        if (auto* lg = dynamic_cast<LayoutGroup*>(comp); lg && lg->enabled()) layout = lg;
+        if (dynamic_cast<RectMask*>(comp) && comp->enabled()) mask = true;
+    }
+    Parent here = parent;
+    if (rt && !isRoot) {
+        UiPlacement p = PlaceRect(*rt, parent.rect, parent.frame);
+        here.rect = p.rect;
+        here.frame = p.frame;
+    }
+    if (group) {
+        if (group->ignoreParentGroups) {
+            here.alpha = 1.0f;
+            here.interactable = here.blocksRaycasts = true;
+        }
+        here.alpha *= Mathf::Clamp01(group->alpha);
+        here.interactable = here.interactable && group->interactable;
+        here.blocksRaycasts = here.blocksRaycasts && group->blocksRaycasts;
+    }
+    Rect screen = here.frame.Apply(here.rect);
+    if (rt) {
+        UiNode n;
+        n.object = g;
+        n.rect = rt;
+        n.graphic = graphic;
+        n.canvas = canvas;
+        n.screenRect = screen;
+        n.frame = here.frame;
+        n.alpha = here.alpha;
+        n.interactable = here.interactable;
+        n.blocksRaycasts = here.blocksRaycasts;
+        n.clipped = here.clipped;
+        n.clip = here.clip;
+        out.push_back(n);
+    }
+    if (mask && rt) {
+        here.clip = here.clipped ? Intersect(here.clip, screen) : screen;
+        here.clipped = true;
+    }
+    if (layout && rt) layout->Arrange({here.rect.width, here.rect.height});
+    Transform* t = g->transform;
+    for (int i = 0; i < t->childCount(); ++i)
+        Visit(t->GetChild(i)->gameObject, here, canvas, false, out);
+}
+
+}  // namespace
+
+void UiTree::Collect(std::vector<UiNode>& out) {
+    out.clear();
+    for (Canvas* c : Canvas::RootCanvases()) {
+        Parent root;
+        float s = c->scaleFactor();
+        root.rect = c->canvasRect();
+        root.frame.scale = {s, s};
+        Visit(c->gameObject, root, c, true, out);
+    }
+}
+
+const UiNode* UiTree::Raycast(const std::vector<UiNode>& nodes, Vector2 p) {
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        const UiNode& n = *it;
+        if (!n.graphic || !n.graphic->raycastTarget || !n.blocksRaycasts) continue;
+        if (!n.screenRect.Contains(p)) continue;
+        if (n.clipped && !n.clip.Contains(p)) continue;
+        return &n;
+    }
+    return nullptr;
+}

@@ -1,0 +1,160 @@
+// The draw walk: widget nodes in draw order turned into self-contained draw items, then the
+// toast overlay.
+#include "platform/ui/WidgetDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app/MobileBridge.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiTree.h"
+
+namespace {
+
+constexpr float kMinAlpha = 0.5f / 255.0f;
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Screen pixels (y up) to window pixels (y down).
+Rect ToWindow(const Rect& r) {
+    return {r.x, static_cast<float>(Screen::height) - r.yMax(), r.width, r.height};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// The text field whose label this is, if any (the label sits under the field).
+const InputField* FieldOf(const Text* text) {
+    Transform* t = text->transform->parent();
+    for (int up = 0; t && up < 2; ++up, t = t->parent())
+        if (auto* f = t->gameObject->GetComponent<InputField>(); f && f->textComponent == text)
+            return f;
+    return nullptr;
+}
+
+void AddImage(const UiNode& n, const Image& img, const Rect& rect, const Rect& clip,
+              std::vector<WidgetDrawItem>& out) {
+    Color c = Multiply(img.color, img.tint);
+    if (img.sprite) c = Multiply(c, img.sprite->color);
+    c.a *= n.alpha;
+    if (c.a < kMinAlpha) return;
+    WidgetDrawItem item;
+    item.kind = WidgetDrawItem::Kind::Image;
+    item.source = n.object;
+    item.rect = rect;
+    item.clip = clip;
+    item.color = c;
+    if (img.sprite) {
+        item.texturePath = img.sprite->texturePath;
+        item.textureFile = img.sprite->file;
+    }
+    img.Geometry(rect, true, item.vertices, item.indices);
+    if (item.indices.empty()) return;
+    out.push_back(std::move(item));
+}
+
+void AddText(const UiNode& n, const Text& text, const Rect& rect, const Rect& clip,
+             std::vector<WidgetDrawItem>& out) {
+    Color base = Multiply(text.color, text.tint);
+    base.a *= n.alpha;
+    if (base.a < kMinAlpha) return;
+    WidgetDrawItem item;
+    item.kind = WidgetDrawItem::Kind::Text;
+    item.source = n.object;
+    item.rect = rect;
+    item.clip = clip;
+    item.color = base;
+    float scale = std::abs(n.frame.scale.y);
+    item.fontSize = static_cast<float>(text.fontSize) * scale;
+    item.alignment = text.alignment;
+    item.wrap = text.wrap;
+    item.lineSpacing = text.lineSpacing;
+    item.lines = text.Lines();
+    for (auto& line : item.lines)
+        for (auto& run : line) {
+            run.color = run.colorTagged
+                            ? Color{run.color.r, run.color.g, run.color.b, run.color.a * base.a}
+                            : base;
+            run.size *= scale;
+        }
+    if (const InputField* f = FieldOf(&text); f && f->caretVisible()) {
+        size_t at = f->caretByteOffset();
+        const std::string& v = f->text();
+        size_t lineStart = 0;
+        int line = 0;
+        for (size_t i = 0; i < at && i < v.size(); ++i)
+            if (v[i] == '\n') ++line, lineStart = i + 1;
+        item.caretLine = line;
+        item.caretByte = at - lineStart;
+    }
+    bool empty = std::all_of(item.lines.begin(), item.lines.end(),
+                             [](const TextLine& l) { return l.empty(); });
+    if (empty && item.caretLine < 0) return;
+    out.push_back(std::move(item));
+}
+
+void AddToast(std::vector<WidgetDrawItem>& out) {
+    auto toast = MobileBridge::CurrentToast();
+    if (!toast) return;
+    float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
+    float scale = std::sqrt(std::max(1.0f, w) / 1280.0f * std::max(1.0f, h) / 720.0f);
+    float fontPx = 26.0f * scale, pad = 18.0f * scale;
+    // Font metrics are the drawer's; an average glyph width sizes the box well enough.
+    float width =
+        std::min(w * 0.8f, static_cast<float>(toast->text.size()) * fontPx * 0.55f + 2 * pad);
+    Rect box{(w - width) * 0.5f, h * 0.82f, width, fontPx + 2 * pad};
+    Rect all{0, 0, w, h};
+
+    WidgetDrawItem bg;
+    bg.kind = WidgetDrawItem::Kind::Image;
+    bg.rect = box;
+    bg.clip = all;
+    bg.color = {0.1f, 0.1f, 0.1f, 0.85f * toast->alpha};
+    bg.cornerRadius = box.height * 0.5f;
+    bg.vertices = {{{box.x, box.y}, {0, 0}},
+                   {{box.xMax(), box.y}, {1, 0}},
+                   {{box.xMax(), box.yMax()}, {1, 1}},
+                   {{box.x, box.yMax()}, {0, 1}}};
+    bg.indices = {0, 1, 2, 0, 2, 3};
+    out.push_back(std::move(bg));
+
+    WidgetDrawItem label;
+    label.kind = WidgetDrawItem::Kind::Text;
+    label.rect = {box.x + pad, box.y, box.width - 2 * pad, box.height};
+    label.clip = all;
+    label.color = {1, 1, 1, toast->alpha};
+    label.fontSize = fontPx;
+    label.alignment = TextAnchor::MiddleCenter;
+    TextRun run;
+    run.color = label.color;
+    run.size = fontPx;
+    label.lines = ParseRichText(toast->text, run, false);
+    out.push_back(std::move(label));
+}
+
+}  // namespace
+
+void WidgetDrawList::Build(std::vector<WidgetDrawItem>& out) {
+    out.clear();
+    std::vector<UiNode> nodes;
+    UiTree::Collect(nodes);
+    Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    for (const UiNode& n : nodes) {
+        if (!n.graphic || n.alpha < kMinAlpha) continue;
+        Rect rect = ToWindow(n.screenRect);
+        Rect clip = n.clipped ? ToWindow(n.clip) : screen;
+        if (rect.width <= 0 || rect.height <= 0 || !Overlaps(rect, clip)) continue;
+        if (auto* img = dynamic_cast<const Image*>(n.graphic))
+            AddImage(n, *img, rect, clip, out);
+        else if (auto* text = dynamic_cast<const Text*>(n.graphic))
+            AddText(n, *text, rect, clip, out);
+    }
+    AddToast(out);
+}
