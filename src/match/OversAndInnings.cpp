@@ -82,6 +82,8 @@ void GameCore::FinishBall() {
         return;
     }
     AddToCounter(CounterPerOversPlayed, "CounterPerOversPlayed");
+    // The ball's save is already on disk; this count must survive a closed app as well.
+    ProtectedPrefs::Save();
     EngineShowPreviewCamera(false);
     NewOver();
 }
