@@ -146,22 +146,25 @@ void BuildStands(const GroundLayout& g, Transform* parent) {
                             ProceduralMesh::CrowdQuads(spec, g.crowdFill, seed++), crowdMat, {})
             ->GetComponent<MeshRenderer>()
             ->shadowCastingMode = ShadowCastingMode::Off;
-        // A roof over the back rows, on a few posts.
+        // A roof over the back rows, on a few posts: one mesh per stand.
         float outer = spec.innerRadius + spec.tiers * spec.tierDepth;
         float top = spec.baseHeight + spec.tiers * spec.tierRise;
         int pieces = std::max(2, static_cast<int>((spec.endHeading - spec.startHeading) / 6));
+        auto roof = std::make_shared<Mesh>();
+        roof->name = "Roof";
         for (int i = 0; i < pieces; ++i) {
             float h =
                 spec.startHeading + (spec.endHeading - spec.startHeading) * (i + 0.5f) / pieces;
             float arc = (spec.endHeading - spec.startHeading) / pieces * Mathf::Deg2Rad * outer;
             float depthR = spec.tiers * spec.tierDepth * 0.6f;
-            SceneShapes::Create("Roof", stand->transform, cube, roofMat,
-                                AtHeading(h, outer - depthR / 2, top + 4.5f), {-8, YawFacing(h), 0},
-                                {arc * 1.02f, 0.3f, depthR});
-            SceneShapes::Create("Post", stand->transform, cube, roofMat,
-                                AtHeading(h, outer - 0.3f, (top + 4.5f) / 2), {0, YawFacing(h), 0},
-                                {0.3f, top + 4.5f, 0.3f});
+            roof->Append(*cube, Matrix4x4::TRS(AtHeading(h, outer - depthR / 2, top + 4.5f),
+                                               Quaternion::Euler(-8, YawFacing(h), 0),
+                                               {arc * 1.02f, 0.3f, depthR}));
+            roof->Append(*cube, Matrix4x4::TRS(AtHeading(h, outer - 0.3f, (top + 4.5f) / 2),
+                                               Quaternion::Euler(0, YawFacing(h), 0),
+                                               {0.3f, top + 4.5f, 0.3f}));
         }
+        SceneShapes::Create("Roof", stand->transform, roof, roofMat, {});
     }
 }
 

@@ -392,16 +392,30 @@ GameObject* PlayerBuilder::Build(std::string_view name, PlayerRole role, const P
         m->SetFloat("_MirrorX", 0);
         skin->materials.push_back(m);
     }
-    unsigned bit = RoleBit(role);
-    for (const auto& p : kParts) {
-        if (!(p.roles & bit)) continue;
-        auto it = bones.find(p.bone);
-        if (it == bones.end()) continue;
-        bool overlay = p.cell == Shirt && std::string_view(p.bone) == "chest";
-        skin->AddPart(it->second, PartMesh(p.shape, p.cell, p.size, overlay),
-                      Matrix4x4::TRS(p.centre, Quaternion::Euler(p.euler), Vector3::one()),
-                      Slot(role, p.group));
+    // The parts that share a bone and a material slot draw as one mesh, made once per role and
+    // shared by every figure of it.
+    struct Piece {
+        std::string bone;
+        int slot;
+        std::shared_ptr<Mesh> mesh;
+    };
+    static std::map<PlayerRole, std::vector<Piece>> pieces;
+    auto& list = pieces[role];
+    if (list.empty()) {
+        std::map<std::pair<std::string, int>, std::shared_ptr<Mesh>> groups;
+        for (const auto& p : kParts) {
+            if (!(p.roles & RoleBit(role)) || !bones.count(p.bone)) continue;
+            auto& mesh = groups[{p.bone, Slot(role, p.group)}];
+            if (!mesh) mesh = std::make_shared<Mesh>();
+            bool overlay = p.cell == Shirt && std::string_view(p.bone) == "chest";
+            mesh->Append(*PartMesh(p.shape, p.cell, p.size, overlay),
+                         Matrix4x4::TRS(p.centre, Quaternion::Euler(p.euler), Vector3::one()));
+        }
+        for (auto& [boneSlot, mesh] : groups)
+            list.push_back({boneSlot.first, boneSlot.second, mesh});
     }
+    for (const auto& piece : list)
+        skin->AddPart(bones.at(piece.bone), piece.mesh, Matrix4x4{}, piece.slot);
 
     if (role == PlayerRole::Batsman) {
         Transform* bat = bones.at("bat")->transform;
