@@ -9,6 +9,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
 #ifdef CRICKET_HAS_SDL
+#include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 #endif
 
@@ -29,7 +30,10 @@ int RunHeadless(const Options& options) {
 
 int RunBackend(const Options& options) {
 #ifdef CRICKET_HAS_SDL
-    if (!options.headless) return SdlBackend::Run(options.frames, options.screenshot);
+    if (!options.headless) {
+        GlRenderer::Install();
+        return SdlBackend::Run(options.frames, options.screenshot);
+    }
 #else
     if (!options.headless) Debug::LogWarning("built without the window; running headless");
 #endif

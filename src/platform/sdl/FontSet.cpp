@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr float bakeSizes[] = {14, 20, 28, 40, 56, 80};
+constexpr float bakeSizes[] = {15, 20, 26, 34, 46, 62, 84};
+// DejaVu Sans: (ascender + descender) / units per em = (1901 + 483) / 2048.
+constexpr float heightPerEm = 1.164f;
 
 // Latin-1 plus the dashes, quotes, bullet and ellipsis that game texts use.
 constexpr ImWchar glyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0};
@@ -47,9 +49,10 @@ void FontSet::Load() {
     }
 }
 
-ImFont* FontSet::Pick(bool bold, float pixelSize) const {
-    if (bakes.empty()) return fallback ? fallback : ImGui::GetFont();
+FontSet::Face FontSet::Pick(bool bold, float emPixels) const {
+    const float height = emPixels * heightPerEm;
+    if (bakes.empty()) return {fallback ? fallback : ImGui::GetFont(), height};
     for (const Bake& b : bakes)
-        if (b.size >= pixelSize) return bold ? b.bold : b.regular;
-    return bold ? bakes.back().bold : bakes.back().regular;
+        if (b.size >= height) return {bold ? b.bold : b.regular, height};
+    return {bold ? bakes.back().bold : bakes.back().regular, height};
 }

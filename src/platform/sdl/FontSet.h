@@ -11,8 +11,14 @@ public:
     // Adds the faces to the current ImGui context's atlas; a missing font file is logged and
     // ImGui's built-in font stands in. Call before the atlas is built.
     void Load();
-    // The bake to draw text of `pixelSize` with: the smallest at least that size (or the largest).
-    ImFont* Pick(bool bold, float pixelSize) const;
+    // What to draw a run of font size `emPixels` (the size of the em square, as widgets give
+    // it) with: the smallest bake at least as tall (or the largest), and the height to ask
+    // ImGui for, which measures from ascender to descender rather than by the em.
+    struct Face {
+        ImFont* font;
+        float drawSize;
+    };
+    Face Pick(bool bold, float emPixels) const;
 
 private:
     struct Bake {

@@ -27,6 +27,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WidgetPainter.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ private:
     ImGuiLayer imgui;
     std::unique_ptr<GlTextureCache> textures;
     std::unique_ptr<SdlEventPump> events;
+    std::unique_ptr<WidgetPainter> widgets;
     std::unique_ptr<SceneRenderer> renderer;
     bool audioInstalled = false;
     int drawStep = 0;
@@ -81,6 +83,7 @@ bool Session::Open() {
         return false;
     if (!imgui.Open()) return false;
     textures = std::make_unique<GlTextureCache>();
+    widgets = std::make_unique<WidgetPainter>(imgui.fonts(), *textures);
     events = std::make_unique<SdlEventPump>(window.handle());
     renderer = SceneRenderer::Create(*textures);
     AudioBackend::Install(std::make_unique<SdlAudio>());
@@ -105,7 +108,7 @@ void Session::Draw() {
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (renderer) renderer->Render(width, height);
-    imgui.BeginFrame(width, height, Time::unscaledDeltaTime);
+    widgets->Paint(imgui.BeginFrame(width, height, Time::unscaledDeltaTime));
     imgui.EndFrame();
     textures->Purge(static_cast<uint64_t>(Time::frameCount), textureIdleFrames);
 }
