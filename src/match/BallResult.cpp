@@ -41,14 +41,8 @@ void GameCore::SwapStrike() {
 void GameCore::RefreshScoreTexts() {
     TeamRecord* batting = BattingTeam();
     if (!batting) return;
-    int runs = batting->currentMatchScores;
-    int wickets = batting->currentMatchWickets;
-    if (GameState::gameMode == 7) {
-        bool first = GameState::currentInnings < 2;
-        runs = first ? batting->currentMatchScores1 : batting->currentMatchScores2;
-        wickets = first ? batting->currentMatchWickets1 : batting->currentMatchWickets2;
-    }
-    ScoreStr = std::to_string(runs) + "-" + std::to_string(wickets);
+    ScoreStr = std::to_string(batting->currentMatchScores) + "-" +
+               std::to_string(batting->currentMatchWickets);
     ExtraStr = "EXTRAS " + std::to_string(batting->currentMatchExtras);
 }
 

@@ -314,6 +314,13 @@ void GameCore::RestartGame() {
     SetFielders();
 
     RefreshScoreTexts();
+    if (GameState::gameMode == 7) {  // the test innings under way
+        const bool first = GameState::currentInnings < 2;
+        ScoreStr =
+            std::to_string(first ? batting->currentMatchScores1 : batting->currentMatchScores2) +
+            "-" +
+            std::to_string(first ? batting->currentMatchWickets1 : batting->currentMatchWickets2);
+    }
     OversStr = GetOverStr() + "(" + std::to_string(GameState::matchOvers) + ")";
 
     BattingCardRestartGame();
