@@ -1,46 +1,27 @@
-// One frame of clip playback for a match's 22 rigs (the full humanoid bone list, bat included):
-// every rig in a looping idle, and the same with half of them in the middle of a cross-fade.
+// One frame of clip playback for a match's 22 figures (the scene's own rigs): every figure in a
+// looping idle, and the same with half of them in the middle of a cross-fade.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/ClipReader.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "scenes/PlayerBuilder.h"
 
 namespace {
 
-struct BoneRow {
-    const char* name;
-    const char* parent;  // "" for the root
-    Vector3 at;
-};
-
-const BoneRow kRig[] = {
-    {"pelvis", "", {0, 0.95f, 0}},
-    {"spine", "pelvis", {0, 0.12f, 0}},
-    {"chest", "spine", {0, 0.18f, 0}},
-    {"neck", "chest", {0, 0.22f, 0}},
-    {"head", "neck", {0, 0.08f, 0}},
-    {"upperArm_L", "chest", {-0.19f, 0.18f, 0}},
-    {"lowerArm_L", "upperArm_L", {0, -0.29f, 0}},
-    {"hand_L", "lowerArm_L", {0, -0.26f, 0}},
-    {"upperArm_R", "chest", {0.19f, 0.18f, 0}},
-    {"lowerArm_R", "upperArm_R", {0, -0.29f, 0}},
-    {"hand_R", "lowerArm_R", {0, -0.26f, 0}},
-    {"upperLeg_L", "pelvis", {-0.1f, -0.05f, 0}},
-    {"lowerLeg_L", "upperLeg_L", {0, -0.44f, 0}},
-    {"foot_L", "lowerLeg_L", {0, -0.43f, 0}},
-    {"upperLeg_R", "pelvis", {0.1f, -0.05f, 0}},
-    {"lowerLeg_R", "upperLeg_R", {0, -0.44f, 0}},
-    {"foot_R", "lowerLeg_R", {0, -0.43f, 0}},
-    {"bat", "hand_R", {0, -0.06f, 0.02f}},
+// Every bone a figure has (the bat is keyed too: fielders simply lack it).
+const char* const kBones[] = {
+    "pelvis",     "spine",  "chest",      "neck",       "head",   "upperArm_L",
+    "lowerArm_L", "hand_L", "upperArm_R", "lowerArm_R", "hand_R", "upperLeg_L",
+    "lowerLeg_L", "foot_L", "upperLeg_R", "lowerLeg_R", "foot_R", "bat",
 };
 
 // A clip keying every bone (and the pelvis height) at `keys` keys, 10 frames apart.
@@ -48,9 +29,9 @@ std::shared_ptr<const AnimationClip> MakeClip(const char* name, int keys, float 
     nlohmann::json clip = {{"length", (keys - 1) * 10}, {"wrap", "loop"}};
     for (int k = 0; k < keys; ++k) {
         nlohmann::json bones;
-        for (size_t b = 0; b < std::size(kRig); ++b) {
+        for (size_t b = 0; b < std::size(kBones); ++b) {
             float a = swing * static_cast<float>((k + static_cast<int>(b)) % 5);
-            bones[kRig[b].name] = {a, a / 2, 0};
+            bones[kBones[b]] = {a, a / 2, 0};
         }
         bones["pelvis"] = {{"rot", bones["pelvis"]}, {"pos", {0, 0.9f + 0.01f * k, 0}}};
         clip["keys"].push_back({{"frame", k * 10}, {"bones", bones}});
@@ -59,19 +40,15 @@ std::shared_ptr<const AnimationClip> MakeClip(const char* name, int keys, float 
     return ClipReader::Read(clip.dump(), name, nullptr, error);
 }
 
+// Two batsmen and twenty others, as the match scene builds them.
 std::vector<Animation*> BuildRigs(int count) {
     auto idle = MakeClip("idle", 4, 6.0f);
     auto run = MakeClip("run", 6, 25.0f);
     std::vector<Animation*> rigs;
     for (int i = 0; i < count; ++i) {
-        GameObject* root = GameObject::Create("player" + std::to_string(i));
-        std::map<std::string, Transform*> bones{{"", root->transform}};
-        for (const BoneRow& row : kRig) {
-            GameObject* bone = GameObject::Create(row.name, bones.at(row.parent));
-            bone->transform->localPosition = row.at;
-            bones[row.name] = bone->transform;
-        }
-        auto* anim = root->AddComponent<Animation>();
+        PlayerRole role = i < 2 ? PlayerRole::Batsman : PlayerRole::Fielder;
+        GameObject* player = PlayerBuilder::Build("player" + std::to_string(i), role, {});
+        auto* anim = player->AddComponent<Animation>();
         anim->AddClip(idle);
         anim->AddClip(run);
         anim->Play("idle");
@@ -82,6 +59,7 @@ std::vector<Animation*> BuildRigs(int count) {
 }
 
 void BM_TwentyTwoRigsPlaying(benchmark::State& state) {
+    LogCapture quiet;  // fielders have no bat: one line per clip
     auto& rt = Runtime::Get();
     rt.Reset();
     BuildRigs(22);
@@ -93,6 +71,7 @@ void BM_TwentyTwoRigsPlaying(benchmark::State& state) {
 BENCHMARK(BM_TwentyTwoRigsPlaying)->Unit(benchmark::kMicrosecond);
 
 void BM_TwentyTwoRigsHalfCrossFading(benchmark::State& state) {
+    LogCapture quiet;
     auto& rt = Runtime::Get();
     rt.Reset();
     auto rigs = BuildRigs(22);
