@@ -546,6 +546,8 @@ public:
     // idle, so a broken scene fails at once rather than mid-ball.
     std::vector<std::string> MissingSceneReferences() const;
     bool sceneReady = false;
+    // The first object named `name` below `root` (depth first), or null.
+    static Transform* FindDescendant(Transform* root, std::string_view name);
 
     // Accessors (Creation.cpp).
     void BallAngle(float angle) { shotAngle = angle; }
@@ -679,5 +681,4 @@ private:
     void PlaceFielder10(float x, float z, bool lookAtCrease);
     void SetMirror(Renderer* renderer, int materialIndex, float mirror);
     static std::string PresetMarkName(int preset, int slot);
-    static Transform* FindDescendant(Transform* root, std::string_view name);
 };

@@ -1,0 +1,383 @@
+// Builds the match scene and wires the engine's scene fields: actors from the player builder
+// on the ground from the ground builder, the ball and its marks, the keeper stands, the 25 field
+// sets as named marks, chase points, limits, the review rig, the screens and the cameras.
+#include "scenes/GameScene.h"
+
+#include <string>
+
+#include "engine/GameEngine.h"
+#include "match/AIFieldSetupController.h"
+#include "match/BallReplayRecorder.h"
+#include "match/BowlerActions.h"
+#include "match/CricketCameraController.h"
+#include "match/DRSCameraMovement.h"
+#include "match/GameCore.h"
+#include "match/MatchIntroManager.h"
+#include "match/ReplayCameraMovement.h"
+#include "platform/animation/Animation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ProceduralMesh.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/TrailRenderer.h"
+#include "scenes/GameSceneLayout.h"
+#include "scenes/GroundBuilder.h"
+#include "scenes/GroundLayout.h"
+#include "scenes/MatchCanvas.h"
+#include "scenes/SceneShapes.h"
+
+namespace {
+
+std::shared_ptr<Material> Lit(Color c, const char* name) {
+    auto m = std::make_shared<Material>(c, ShaderKind::Lit);
+    m->name = name;
+    return m;
+}
+
+// A figure with its clip set, placed and turned as the layout says.
+GameObject* Actor(const GameSceneLayout& layout, const char* name, PlayerRole role,
+                  const PlayerKit& kit, const char* clipSet, GameSceneLayout::Placement fallback,
+                  Transform* parent) {
+    GameSceneLayout::Placement at = layout.Actor(name, fallback);
+    GameObject* figure = PlayerBuilder::Build(name, role, kit, parent);
+    figure->transform->SetPosition(at.position);
+    figure->transform->SetEulerAngles({0, at.yaw, 0});
+    figure->AddComponent<Animation>()->LoadClipSet(clipSet);
+    return figure;
+}
+
+Transform* Bone(GameObject* figure, const char* name) {
+    return GameEngine::FindDescendant(figure->transform, name);
+}
+
+// A small ball drawn in a player's hand (the match ball itself is hidden until the release).
+Renderer* BallInHand(GameObject* figure, const char* name, bool active = true) {
+    auto* ball =
+        SceneShapes::Create(name, Bone(figure, "hand_R"), ProceduralMesh::Sphere(0.036f, 12, 8),
+                            Lit({0.96f, 0.96f, 0.94f}, "Ball"), {0, -0.1f, 0.03f});
+    ball->SetActive(active);
+    return ball->GetComponent<MeshRenderer>();
+}
+
+GameObject* Mark(const GameSceneLayout& layout, const char* markName, const char* objectName,
+                 Transform* parent, Vector3 fallback = {}) {
+    GameObject* m = SceneShapes::Empty(objectName, parent, {});
+    m->transform->SetPosition(layout.Mark(markName, fallback));
+    return m;
+}
+
+Camera* AddCamera(const GameSceneLayout& layout, const char* name, Transform* parent,
+                  bool enabled = false) {
+    GameSceneLayout::CameraPlacement c = layout.Camera(name, {{0, 5, -20}, {10, 0, 0}, 40});
+    GameObject* go = SceneShapes::Empty(name, parent, {});
+    go->transform->SetPosition(c.position);
+    go->transform->SetEulerAngles(c.euler);
+    auto* cam = go->AddComponent<Camera>();
+    cam->fieldOfView = c.fieldOfView;
+    cam->farClipPlane = 600;
+    cam->depth = 1;
+    cam->SetEnabled(enabled);
+    return cam;
+}
+
+void BuildFielders(GameEngine& e, const GameSceneLayout& layout, Transform* root) {
+    GameObject* parent = SceneShapes::Empty("Fielders", root, {});
+    e.fieldersParent = parent->transform;
+    for (int s = 0; s < GameEngine::fielderSlots; ++s) {
+        std::string slot = "Fielder" + std::to_string(s);
+        GameObject* holder = SceneShapes::Empty(slot, parent->transform, {});
+        holder->transform->SetPosition(layout.fieldPresets[0][s]);
+        GameObject* figure = PlayerBuilder::Build("Fielder", PlayerRole::Fielder,
+                                                  layout.fieldingKit, holder->transform);
+        holder->AddComponent<Animation>()->LoadClipSet("fielder");
+        // The catch and throw marks ride on the throwing hand.
+        Transform* hand = Bone(figure, "hand_R");
+        SceneShapes::Empty("ballRef", hand, {0, -0.1f, 0.03f});
+        BallInHand(figure, "fielderball", false);
+        e.fielders[s] = holder;
+
+        for (int n = 1; n <= GameEngine::fieldPresetCount; ++n) {
+            GameObject* mark = SceneShapes::Empty(
+                "FieldRestriction" + std::to_string(n) + "_Fielder" + std::to_string(s + 1), root,
+                {});
+            mark->transform->SetPosition(layout.fieldPresets[n - 1][s]);
+        }
+        SceneShapes::Empty("FielderChasePoint" + std::to_string(s), root, layout.chasePoints[s]);
+    }
+}
+
+void BuildCameras(GameEngine& e, const GameSceneLayout& layout, Transform* root,
+                  Camera* mainCamera) {
+    e.mainCamera = mainCamera;
+    e.previewCamera = AddCamera(layout, "PreviewCamera", root);
+    e.previewCamera->rect = {0.72f, 0.05f, 0.26f, 0.36f};
+    e.previewCamera->depth = 3;
+    e.umpireCamera = AddCamera(layout, "UmpireCamera", root);
+
+    e.introCameraPivot = SceneShapes::Empty("IntroCameraPivot", root, {});
+    e.introCamera = AddCamera(layout, "IntroCamera", e.introCameraPivot->transform);
+
+    e.replayCamera = AddCamera(layout, "ReplayCamera", root);
+    e.replayCamera->gameObject->AddComponent<ReplayCameraMovement>();
+    e.replayController = SceneShapes::Empty("ReplayController", root, {});
+    e.ultraMotionCamera = AddCamera(layout, "UltraMotionCamera", root);
+
+    // The follow camera looks at the ball from a rig that the controller turns.
+    GameObject* rig = SceneShapes::Empty("CricketCamera", root, {0, 7, 0});
+    auto* follow = rig->AddComponent<CricketCameraController>();
+    follow->followCamera = AddCamera(layout, "FollowCamera", rig->transform);
+
+    Camera* drs = AddCamera(layout, "DRSCamera", root);
+    auto* drsMove = drs->gameObject->AddComponent<DRSCameraMovement>();
+    drsMove->reviewCamera = drs;
+    drsMove->LBWINlineIndicator = SceneShapes::Create(
+        "LBWInlineIndicator", root, ProceduralMesh::Box({0.23f, 0.005f, 20.12f}),
+        std::make_shared<Material>(Color{0.1f, 0.4f, 1.0f, 0.35f}, ShaderKind::Transparent),
+        {0, 0.01f, 0});
+
+    // The edge-detection rig: two close cameras and the references of the snicko strip.
+    e.UltraEdgeCam = SceneShapes::Empty("UltraEdgeCam", root, {});
+    e.IrCam = AddCamera(layout, "IrCam", e.UltraEdgeCam->transform)->gameObject;
+    e.SideCam = AddCamera(layout, "SideCam", e.UltraEdgeCam->transform)->gameObject;
+    GameObject* strip = SceneShapes::Empty("EdgeStrip", root, {0, -20, 0});
+    e.SnickoMeter = SceneShapes::Empty("SnickoMeter", strip->transform, {});
+    e.edgeRefs = SceneShapes::Empty("edgeRefs", strip->transform, {0, 0, 0});
+    for (int i = 0; i < 4; ++i) {
+        e.hotspotReference[i] = SceneShapes::Empty("hotspotReference" + std::to_string(i),
+                                                   strip->transform, {i * 0.5f, 0, 0});
+        e.ballPath1[i] = SceneShapes::Empty("ballPath" + std::to_string(i), strip->transform,
+                                            {i * 0.5f, 0.2f, 0});
+    }
+    e.referencePath = SceneShapes::Empty("referencePath", strip->transform, {});
+    e.ultraEdgeImpact = SceneShapes::Empty("ultraEdgeImpact", strip->transform, {});
+    e.waveImg = SceneShapes::Empty("waveImg", strip->transform, {});
+    e.impactImg = SceneShapes::Empty("impactImg", strip->transform, {});
+    e.UltraEdgeCam->SetActive(false);
+}
+
+void BuildBallAndMarks(GameEngine& e, const GameSceneLayout& layout, Transform* root) {
+    e.ball = PlayerBuilder::BuildBall("Ball", true, root);
+    e.ball->transform->SetPosition(layout.Mark("BallOrigin", {0.91f, 2.1f, -8.8f}));
+    e.ball->AddComponent<Rigidbody>();
+    e.ball->layer = 8;
+    GameObject* rayRef = SceneShapes::Empty("BallRayCastReference", e.ball->transform, {});
+    e.ballRayCastReferenceGOTransform = rayRef->transform;
+
+    e.ballOriginGO = Mark(layout, "BallOrigin", "BallOrigin", root);
+    e.TempBallStartPoint = Mark(layout, "TempBallStartPoint", "TempBallStartPoint", root);
+    e.bowlingSpotGO = Mark(layout, "BowlingSpot", "BowlingSpot", root);
+    auto* spotModel = SceneShapes::Create(
+        "BowlingSpotModel", e.bowlingSpotGO->transform, ProceduralMesh::Disc(0.22f, 24),
+        std::make_shared<Material>(Color{1, 0.85f, 0.1f, 0.9f}, ShaderKind::Unlit), {0, 0.005f, 0});
+    e.bowlingSpotModel = spotModel->GetComponent<MeshRenderer>();
+    e.bowlingSpotFullTossGO = Mark(layout, "BowlingSpotFullToss", "BowlingSpotFullToss", root);
+    SceneShapes::Create(
+        "FullTossModel", e.bowlingSpotFullTossGO->transform, ProceduralMesh::Sphere(0.06f, 12, 8),
+        std::make_shared<Material>(Color{1, 0.3f, 0.1f, 0.9f}, ShaderKind::Unlit), {});
+    e.userBowlingFullTossTrigger =
+        Mark(layout, "UserBowlingFullTossTrigger", "UserBowlingFullTossTrigger", root);
+    e.ballSpotAtStump = Mark(layout, "BallSpotAtStump", "BallSpotAtStump", root);
+    e.ballSpotAtCreaseLine = Mark(layout, "BallSpotAtCreaseLine", "BallSpotAtCreaseLine", root);
+    e.ballTimingOrigin = Mark(layout, "BallTimingOrigin", "BallTimingOrigin", root);
+    e.ballTimingFirstBounce = Mark(layout, "BallTimingFirstBounce", "BallTimingFirstBounce", root);
+    e.ballCatchingSpot = Mark(layout, "BallCatchingSpot", "BallCatchingSpot", root);
+    e.impactBall = SceneShapes::Create("ImpactBall", root, ProceduralMesh::Sphere(0.036f, 12, 8),
+                                       Lit({0.2f, 0.4f, 1.0f}, "ImpactBall"), {});
+    e.impactBall->SetActive(false);
+    e.BallHitEffect = SceneShapes::Empty("BallHitEffect", root, {});
+    e.BallHitEffect->SetActive(false);
+}
+
+void BuildLimits(GameEngine& e, const GameSceneLayout& layout, Transform* root) {
+    struct Row {
+        GameObject** field;
+        const char* mark;
+    };
+    const Row rows[] = {
+        {&e.fielder10FastInit, "Fielder10FastInit"},
+        {&e.fielder10SpinInit, "Fielder10SpinInit"},
+        {&e.stump1Spot, "Stump1Spot"},
+        {&e.stump2Spot, "Stump2Spot"},
+        {&e.stump1Crease, "Stump1Crease"},
+        {&e.stump2Crease, "Stump2Crease"},
+        {&e.LHBMaxWideLimit, "LHBMaxWideLimit"},
+        {&e.RHBMinWideLimit, "RHBMinWideLimit"},
+        {&e.RHBatsmanInitPos, "RHBatsmanInitPos"},
+        {&e.LHBatsmanInitPos, "LHBatsmanInitPos"},
+        {&e.RHBatsmanBackwardLimit, "RHBatsmanBackwardLimit"},
+        {&e.RHBatsmanForwardLimit, "RHBatsmanForwardLimit"},
+        {&e.LHBatsmanBackwardLimit, "LHBatsmanBackwardLimit"},
+        {&e.LHBatsmanForwardLimit, "LHBatsmanForwardLimit"},
+        {&e.shotActivationMinLimit, "ShotActivationMinLimit"},
+        {&e.shotActivationMaxLimit, "ShotActivationMaxLimit"},
+        {&e.RHBatsmanMaxBowlLimitGO, "RHBatsmanMaxBowlLimit"},
+        {&e.RHBatsmanMinBowlLimitGO, "RHBatsmanMinBowlLimit"},
+        {&e.LHBatsmanMaxBowlLimitGO, "LHBatsmanMaxBowlLimit"},
+        {&e.LHBatsmanMinBowlLimitGO, "LHBatsmanMinBowlLimit"},
+        {&e.userBowlingMinLimit, "UserBowlingMinLimit"},
+        {&e.userBowlingMaxLimit, "UserBowlingMaxLimit"},
+        {&e.RHBNonStrikerRunningSpot, "RHBNonStrikerRunningSpot"},
+        {&e.RHBStrikerRunningSpot, "RHBStrikerRunningSpot"},
+        {&e.runnerStrikerRunningSpot, "RunnerStrikerRunningSpot"},
+        {&e.runnerNonStrikerRunningSpot, "RunnerNonStrikerRunningSpot"},
+        {&e.nonStrikerNearCreaseSpot, "NonStrikerNearCreaseSpot"},
+        {&e.strikerNearCreaseSpot, "StrikerNearCreaseSpot"},
+        {&e.strikerReachSpot, "StrikerReachSpot"},
+        {&e.nonStrikerReachSpot, "NonStrikerReachSpot"},
+        {&e.umpireLeftSideSpot, "UmpireLeftSideSpot"},
+        {&e.umpireRightSideSpot, "UmpireRightSideSpot"},
+        {&e.sideUmpireCameraSpot, "SideUmpireCameraSpot"},
+        {&e.umpireCameraPivot, "UmpireCameraPivot"},
+        {&e.fielderStraightBallStumping, "FielderStraightBallStumping"},
+        {&e.fielderLegSideBallStumping, "FielderLegSideBallStumping"},
+        {&e.fielderOffSideBallStumping, "FielderOffSideBallStumping"},
+        {&e.hideBowlingInterfaceSpot, "HideBowlingInterfaceSpot"},
+    };
+    GameObject* marks = SceneShapes::Empty("Marks", root, {});
+    for (const auto& r : rows)
+        *r.field = Mark(layout, r.mark, r.mark, marks->transform);
+    // Found by name at creation.
+    for (const char* name :
+         {"WicketKeeperInitPos4RHBFast", "WicketKeeperInitPos4LHBFast",
+          "WicketKeeperInitPos4RHBSpin", "WicketKeeperInitPos4LHBSpin",
+          "WicketKeeperStraightBallStumpingPos", "WicketKeeperLegSideBallStumpingPos",
+          "WicketKeeperOffSideBallStumpingPos"})
+        Mark(layout, name, name, marks->transform);
+}
+
+void BuildActors(GameEngine& e, const GameSceneLayout& layout, Transform* root) {
+    GameObject* players = SceneShapes::Empty("Players", root, {});
+    Transform* p = players->transform;
+    e.batsman = Actor(layout, "Batsman", PlayerRole::Batsman, layout.battingKit, "batsman",
+                      {{0.35f, 0, 9.2f}, 270}, p);
+    e.batsmanAnimationComponent = e.batsman->GetComponent<Animation>();
+    e.batsmanSkinRenderer = e.batsman->GetComponent<SkinnedMeshRenderer>();
+    e.batCollider = GameEngine::FindDescendant(e.batsman->transform, "BatCollider")->gameObject;
+    e.batCollider2 = GameEngine::FindDescendant(e.batsman->transform, "BatCollider2")->gameObject;
+    e.leftLowerLegObject =
+        GameEngine::FindDescendant(e.batsman->transform, "LeftLowerLeg")->gameObject;
+    e.rightLowerLegObject =
+        GameEngine::FindDescendant(e.batsman->transform, "RightLowerLeg")->gameObject;
+    e.leftUpperLegObject =
+        GameEngine::FindDescendant(e.batsman->transform, "LeftUpperLeg")->gameObject;
+    e.rightUpperLegObject =
+        GameEngine::FindDescendant(e.batsman->transform, "RightUpperLeg")->gameObject;
+    e.batEdgeGO = SceneShapes::Empty("BatEdge", Bone(e.batsman, "bat"), {0.055f, -0.58f, 0});
+    e.batsmanRightLegEdge = SceneShapes::Empty("RightLegEdge", Bone(e.batsman, "lowerLeg_R"), {});
+    e.batsmanLeftLegEdge = SceneShapes::Empty("LeftLegEdge", Bone(e.batsman, "lowerLeg_L"), {});
+    e.batsmanLeftShoeBackEdge =
+        SceneShapes::Empty("LeftShoeBackEdge", Bone(e.batsman, "foot_L"), {0, 0, -0.07f});
+    e.batsmanRightShoeBackEdge =
+        SceneShapes::Empty("RightShoeBackEdge", Bone(e.batsman, "foot_R"), {0, 0, -0.07f});
+    e.batsmanLeftLegEdgePoint =
+        SceneShapes::Empty("LeftLegEdgePoint", Bone(e.batsman, "lowerLeg_L"), {0, -0.2f, 0.08f});
+
+    // The non-striker's figure is turned within its root, so the engine's stand angle faces
+    // him down the pitch towards the striker.
+    GameSceneLayout::Placement runnerAt = layout.Actor("Runner", {{1.4f, 0, -9.3f}, 180});
+    e.runner = SceneShapes::Empty("Runner", p, {});
+    e.runner->transform->SetPosition(runnerAt.position);
+    e.runner->transform->SetEulerAngles({0, runnerAt.yaw, 0});
+    GameObject* runnerFigure = PlayerBuilder::Build("RunnerFigure", PlayerRole::Batsman,
+                                                    layout.battingKit, e.runner->transform);
+    runnerFigure->transform->localRotation = Quaternion::Euler(0, 180, 0);
+    e.runner->AddComponent<Animation>()->LoadClipSet("batsman");
+    e.runnerSkinRenderer = runnerFigure->GetComponent<SkinnedMeshRenderer>();
+    for (const char* collider : {"BatCollider", "BatCollider2", "LeftLowerLeg", "RightLowerLeg",
+                                 "LeftUpperLeg", "RightUpperLeg"})
+        if (Transform* t = GameEngine::FindDescendant(runnerFigure->transform, collider))
+            t->gameObject->SetActive(false);
+
+    e.bowler = Actor(layout, "Bowler", PlayerRole::Bowler, layout.fieldingKit, "bowler",
+                     {{0.93f, 0, -25.1f}, 0}, p);
+    e.bowler->AddComponent<BowlerActions>();
+    e.bowlerSkinRenderer = e.bowler->GetComponent<SkinnedMeshRenderer>();
+    e.bowlerBall = BallInHand(e.bowler, "BowlerBall");
+
+    e.wicketKeeper = Actor(layout, "WicketKeeper", PlayerRole::Keeper, layout.fieldingKit, "keeper",
+                           {{-0.3f, 0, 20}, 180}, p);
+    e.wicketKeeperSkinRenderer = e.wicketKeeper->GetComponent<SkinnedMeshRenderer>();
+    e.wicketKeeperBall = BallInHand(e.wicketKeeper, "KeeperBall");
+
+    e.mainUmpire = Actor(layout, "MainUmpire", PlayerRole::Umpire, layout.umpireKit, "umpire",
+                         {{0, 0, -12.2f}, 0}, p);
+    e.mainUmpireSkinRenderer = e.mainUmpire->GetComponent<SkinnedMeshRenderer>();
+    e.sideUmpire = Actor(layout, "SideUmpire", PlayerRole::Umpire, layout.umpireKit, "umpire",
+                         {{21, 0, 8.73f}, 270}, p);
+    e.sideUmpireSkinRenderer = e.sideUmpire->GetComponent<SkinnedMeshRenderer>();
+
+    e.fielder10 = Actor(layout, "Fielder10", PlayerRole::Fielder, layout.fieldingKit, "fielder",
+                        {{0.31f, 0, -3.39f}, 0}, p);
+    e.fielder10SkinRenderer = e.fielder10->GetComponent<SkinnedMeshRenderer>();
+    e.Fielder10BallSkinRendererComponent = BallInHand(e.fielder10, "Fielder10Ball");
+}
+
+}  // namespace
+
+GameEngine* GameScene::Build(const GameSceneOptions& options) {
+    Runtime& rt = Runtime::Get();
+    rt.BeginBuild();
+    GroundLayout groundLayout = GroundLayout::Load();
+    GameSceneLayout layout = GameSceneLayout::Load();
+    GroundBuilder::Result ground = GroundBuilder::Build(groundLayout);
+
+    GameObject* match = SceneShapes::Empty("Match", nullptr, {});
+    Transform* root = match->transform;
+    auto* engine = match->AddComponent<GameEngine>();
+    GameEngine& e = *engine;
+
+    e.groundCenterPoint = ground.groundCenterPoint;
+    e.stump1 = ground.stump1;
+    e.stump2 = ground.stump2;
+    e.stump1Animation = e.stump1->AddComponent<Animation>();
+    e.stump1Animation->LoadClipSet("stumps");
+    e.stump2Animation = e.stump2->AddComponent<Animation>();
+    e.stump2Animation->LoadClipSet("stumps");
+    e.stump1Collider = e.stump1->transform->Find("Stump1Collider")->gameObject;
+    e.stump2Collider = e.stump2->transform->Find("Stump2Collider")->gameObject;
+    e.digitalScreen = ground.digitalScreen;
+    e.DigitalScreenRenderer = ground.digitalScreenRenderer;
+    if (Material* m = e.DigitalScreenRenderer->material()) {
+        auto picture = std::make_shared<Texture2D>(4, 4, false);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                picture->SetPixel(x, y, m->color());
+        picture->Apply();
+        e.digitalBoardContent[0] = picture;
+    }
+    GameObject* boards = SceneShapes::Empty("BoardCollider", ground.root->transform, {});
+    boards->layer = 11;
+    e.boardCollider = boards;
+
+    BuildActors(e, layout, root);
+    BuildFielders(e, layout, root);
+    BuildBallAndMarks(e, layout, root);
+    BuildLimits(e, layout, root);
+    BuildCameras(e, layout, root, ground.mainCamera);
+
+    MatchCanvas::Widgets widgets = MatchCanvas::Build();
+    e.ResumePanel = widgets.resumePanel;
+    e.one = widgets.one;
+    e.two = widgets.two;
+    e.three = widgets.three;
+    e.snickoStatus = widgets.snickoStatus;
+
+    GameObject* managers = SceneShapes::Empty("Managers", nullptr, {});
+    managers->AddComponent<AIFieldSetupController>();
+    managers->AddComponent<MatchIntroManager>();
+    managers->AddComponent<BallReplayRecorder>();
+    if (options.withMatchController) managers->AddComponent<GameCore>();
+    rt.EndBuild();
+    return engine;
+}
+
+int GameScene::Register(GameSceneOptions options) {
+    return SceneManager::AddToBuild(sceneName, [options] { Build(options); });
+}

@@ -1,0 +1,21 @@
+// The match scene's canvas: the score strip, batting and bowling panels, field set-up panel,
+// pause menu, six-distance meter, review offers and the resume count-down, each with the panel
+// component that drives it.
+#pragma once
+
+class GameObject;
+class Image;
+class Text;
+
+class MatchCanvas {
+public:
+    // The widgets the engine keeps itself.
+    struct Widgets {
+        GameObject* resumePanel = nullptr;
+        Text* one = nullptr;
+        Text* two = nullptr;
+        Text* three = nullptr;
+        Image* snickoStatus = nullptr;
+    };
+    static Widgets Build();
+};

@@ -1,0 +1,148 @@
+// Where the bowler, release point, ball, fielder10, runner and umpire stand for each side, arm
+// and type, and the user's switch of side inside its window only.
+#include <gtest/gtest.h>
+
+#include "engine/EngineScene.h"
+#include "match/FieldSetupPanel.h"
+#include "match/Scoreboard.h"
+#include "platform/input/Input.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Text.h"
+
+class BowlerPlacementTest : public EngineSceneTest {};
+
+TEST_F(BowlerPlacementTest, TwelveRowTable) {
+    struct Row {
+        const char* side;
+        const char* hand;
+        float releaseX;
+        const char* type;
+        float bowlerX, f10x, f10z;
+        bool umpireBack;
+    };
+    const Row rows[] = {
+        {"left", "right", -0.7f, "fast", -0.6f, -1.24f, -3.38f, false},
+        {"left", "right", -0.7f, "spin", -1.35f, -0.85f, -7.87f, true},
+        {"left", "right", -0.7f, "medium", -0.95f, -0.77f, -6.11f, false},
+        {"left", "left", -0.89f, "fast", -0.93f, -0.31f, -3.4f, false},
+        {"left", "left", -0.89f, "spin", -0.2f, -0.71f, -7.85f, false},
+        {"left", "left", -0.89f, "medium", -0.68f, -0.91f, -6.11f, false},
+        {"right", "right", 0.91f, "fast", 0.93f, 0.31f, -3.39f, false},
+        {"right", "right", 0.91f, "spin", 0.23f, 0.725f, -7.86f, false},
+        {"right", "right", 0.91f, "medium", 0.77f, 0.96f, -6.11f, false},
+        {"right", "left", 0.7f, "fast", 0.7f, 1.32f, -3.55f, false},
+        {"right", "left", 0.7f, "spin", 1.4f, 0.9f, -7.85f, true},
+        {"right", "left", 0.7f, "medium", 0.91f, 0.71f, -6.11f, false},
+    };
+    const Vector3 away{5, 0, -14};
+    for (const auto& r : rows) {
+        engine->bowlerSide = r.side;
+        engine->currentBowlerHand = r.hand;
+        engine->currentBowlerType = r.type;
+        engine->mainUmpireTransform->SetPosition(away);
+        float bowlerZ = At(engine->bowler).z;
+        engine->PlaceBowlerForSide();
+        std::string what = std::string(r.side) + " " + r.hand + " " + r.type;
+        EXPECT_FLOAT_EQ(At(engine->ballOriginGO).x, r.releaseX) << what;
+        EXPECT_FLOAT_EQ(engine->ballTransform->position().x, r.releaseX) << what;
+        EXPECT_FLOAT_EQ(At(engine->bowler).x, r.bowlerX) << what;
+        EXPECT_FLOAT_EQ(At(engine->bowler).z, bowlerZ) << what;
+        EXPECT_EQ(At(engine->fielder10), (Vector3{r.f10x, 0, r.f10z})) << what;
+        EXPECT_EQ(At(engine->mainUmpire), r.umpireBack ? engine->mainUmpireInitialPosition : away)
+            << what;
+        EXPECT_EQ(*GameState::BowlerSide, r.side);
+        // The non-striker stands away from the bowler's side, mirrored on the left.
+        bool left = std::string(r.side) == "left";
+        float home = engine->runnerInitialPosition.x;
+        EXPECT_FLOAT_EQ(At(engine->runner).x, left ? home : -home) << what;
+        EXPECT_FLOAT_EQ(engine->runnerTransform->localScale.x, left ? -1 : 1) << what;
+        EXPECT_FLOAT_EQ(engine->runnerSkinRenderer->material()->GetFloat("_MirrorX"), left ? 1 : 0);
+        Vector3 button = FieldSetupPanel::Instance()->bowlerSideButton->transform->localPosition;
+        EXPECT_FLOAT_EQ(button.x, left ? 20 : -20) << what;
+        EXPECT_FLOAT_EQ(button.y, std::string(r.type) == "fast" ? -450 : -250) << what;
+    }
+}
+
+TEST_F(BowlerPlacementTest, UnknownSideOrHandStopsEarly) {
+    Vector3 bowler = At(engine->bowler);
+    engine->currentBowlerHand = "either";
+    engine->bowlerSide = "left";
+    engine->PlaceBowlerForSide();
+    EXPECT_EQ(At(engine->bowler), bowler);
+    engine->currentBowlerHand = "right";
+    engine->bowlerSide = "middle";
+    Vector3 release = At(engine->ballOriginGO);
+    engine->PlaceBowlerForSide();
+    EXPECT_EQ(At(engine->ballOriginGO), release);
+}
+
+class SideChangeTest : public EngineSceneTest {
+protected:
+    void SetUp() override {
+        EngineSceneTest::SetUp();
+        GameState::bowlerHand = "right";
+        UserBowls();
+        Bowl();
+        Frames(20);  // the zoom has landed: the window is open
+        ASSERT_TRUE(engine->sideChangeAllowed);
+        engine->bowlerSide = "right";
+    }
+    std::string StripText() { return Scoreboard::Instance()->stripText->text; }
+};
+
+TEST_F(SideChangeTest, ArrowKeysSwitchAfterAFifthOfASecond) {
+    Input::InjectKeyDown(KeyCode::RightArrow);  // already on the right: nothing
+    Frames(1);
+    Input::InjectKeyUp(KeyCode::RightArrow);
+    Frames(20);
+    EXPECT_EQ(engine->bowlerSide, "right");
+    Input::InjectKeyDown(KeyCode::LeftArrow);
+    Frames(1);
+    Input::InjectKeyUp(KeyCode::LeftArrow);
+    Frames(6);
+    EXPECT_EQ(engine->bowlerSide, "right");
+    Frames(10);
+    EXPECT_EQ(engine->bowlerSide, "left");
+    EXPECT_EQ(StripText(), "Bowling over the wicket");
+    EXPECT_FLOAT_EQ(At(engine->bowler).x, -0.6f);
+}
+
+TEST_F(SideChangeTest, ClosedWindowOrComputerBowlerChangesNothing) {
+    engine->BlockBowlerSideChange();
+    engine->ActivateBowlerSideChangeViaUI();
+    Frames(20);
+    EXPECT_EQ(engine->bowlerSide, "right");
+    EXPECT_FLOAT_EQ(engine->mainUmpireTransform->localScale.x, 1);
+
+    engine->sideChangeAllowed = true;
+    UserBats();
+    engine->ActivateBowlerSideChangeViaUI();
+    Frames(20);
+    EXPECT_EQ(engine->bowlerSide, "right");
+    EXPECT_FLOAT_EQ(engine->mainUmpireTransform->localScale.x, 1);
+}
+
+TEST_F(SideChangeTest, ButtonSwitchesAndTurnsTheUmpire) {
+    FieldSetupPanel::Instance()->BowlerSideChangeClicked();
+    EXPECT_FLOAT_EQ(engine->mainUmpireTransform->localScale.x, -1);
+    Frames(15);
+    EXPECT_EQ(engine->bowlerSide, "left");
+    engine->currentBowlerHand = "left";
+    FieldSetupPanel::Instance()->BowlerSideChangeClicked();
+    EXPECT_FLOAT_EQ(engine->mainUmpireTransform->localScale.x, 1);
+    Frames(15);
+    EXPECT_EQ(engine->bowlerSide, "right");
+    EXPECT_EQ(StripText(), "Bowling over the wicket");  // left arm from the right
+}
+
+TEST_F(SideChangeTest, ArcadeSixesSetsTheSideFromTheStrikersHand) {
+    GameState::gameMode = 6;
+    UserBats();
+    GameState::teams[0].players[0].batting.battingHand = "L";
+    Bowl();
+    EXPECT_EQ(engine->bowlerSide, "right");
+    GameState::teams[0].players[0].batting.battingHand = "R";
+    Bowl();
+    EXPECT_EQ(engine->bowlerSide, "left");
+}
