@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/DemoBall.h"
 #include "app/Options.h"
 #include "app/RunBackend.h"
 #include "platform/animation/Animation.h"
@@ -62,20 +63,41 @@ PlayerRole RoleOf(const std::string& r) {
     return PlayerRole::Fielder;
 }
 
-// The demo bowler: runs in along a line while his run-up clip plays, waits, and starts over.
-// Clips carry no root motion, so the root is moved here.
+// The demo bowler: from his mark, runs in and bowls, waits, and starts over. The run-up clip
+// carries the run itself (on the pelvis); without clips the figure glides to the crease.
 class DemoRunIn : public Component {
 public:
     Vector3 from, to;
     float speed = 6;
     float pause = 1.5f;
     std::string clip;
+    GameObject* ball = nullptr;
+
+    // The run-up clip's events: the demo only lets the ball go; there is no delivery to zoom to.
+    void TriggerCameraZoom() {}
+    void FreezeTheBowlingSpot() {}
+    void ReleaseTheBall() {
+        if (ball) ball->SetActive(false);
+    }
+    const MethodTable* Methods() const override {
+        static const MethodTable table = MethodTable::Of<DemoRunIn>({
+            {"TriggerCameraZoom", &DemoRunIn::TriggerCameraZoom},
+            {"FreezeTheBowlingSpot", &DemoRunIn::FreezeTheBowlingSpot},
+            {"ReleaseTheBall", &DemoRunIn::ReleaseTheBall},
+        });
+        return &table;
+    }
 
     void Start() override { Restart(); }
     void Update() override {
         if (waiting > 0) {
             waiting -= Time::deltaTime;
             if (waiting <= 0) Restart();
+            return;
+        }
+        auto* anim = GetComponent<Animation>();
+        if (anim && anim->GetClip(clip)) {
+            if (!anim->IsPlaying(clip)) waiting = pause;
             return;
         }
         Vector3 p = Vector3::MoveTowards(transform->localPosition, to, speed * Time::deltaTime);
@@ -86,6 +108,7 @@ public:
 private:
     void Restart() {
         transform->localPosition = from;
+        if (ball) ball->SetActive(true);
         if (auto* anim = GetComponent<Animation>(); anim && anim->GetClip(clip)) {
             anim->Stop();
             anim->Play(clip);
@@ -94,7 +117,7 @@ private:
     float waiting = 0;
 };
 
-void PlayClip(GameObject* player, const std::string& set, const std::string& clip) {
+void PlayClip(GameObject* player, const std::string& set, const std::string& clip, bool loop) {
     auto* anim = player->AddComponent<Animation>();
     anim->playAutomatically = false;
     if (set.empty() || anim->LoadClipSet(set) == 0) return;
@@ -102,7 +125,7 @@ void PlayClip(GameObject* player, const std::string& set, const std::string& cli
         if (!name.empty() && anim->GetClip(name)) {
             anim->clip = name;
             anim->playAutomatically = true;
-            (*anim)[name].wrapMode = WrapMode::Loop;
+            if (loop) (*anim)[name].wrapMode = WrapMode::Loop;
             return;
         }
 }
@@ -146,7 +169,7 @@ void BuildGroundDemo() {
         }
         go->transform->SetLocalEulerAngles({0, yaw, 0});
         if (p.value("leftHanded", false)) PlayerBuilder::SetLeftHanded(go, true);
-        PlayClip(go, ReadString(p, "set"), ReadString(p, "clip"));
+        PlayClip(go, ReadString(p, "set"), ReadString(p, "clip"), role != "bowler");
         if (role == "bowler") bowler = go;
     }
     if (bowler) {
@@ -156,6 +179,7 @@ void BuildGroundDemo() {
         ball->transform->localPosition = {0, -0.1f, 0.03f};
         auto run = demo.value("bowlerRunUp", json::object());
         auto* runIn = bowler->AddComponent<DemoRunIn>();
+        runIn->ball = ball;
         runIn->from = ReadVector(run, "from", bowler->transform->localPosition);
         runIn->to = ReadVector(run, "to", {0.9f, 0, -8.9f});
         runIn->speed = ReadFloat(run, "speed", 6);
@@ -167,21 +191,22 @@ void BuildGroundDemo() {
 }  // namespace
 
 bool Demos::Exists(std::string_view name) {
-    return name == "ground";
+    return name == "ground" || name == "ball";
 }
 
 bool Demos::Register(std::string_view name) {
     if (!Exists(name)) return false;
+    if (name == "ball") return DemoBall::Register() != nullptr;
     SceneManager::AddToBuild("GroundDemo", BuildGroundDemo);
     return true;
 }
 
 int Demos::Run(const Options& options, std::string_view name) {
     if (!Register(name)) {
-        std::fprintf(stderr, "unknown demo '%s' (known: ground)\n", std::string(name).c_str());
+        std::fprintf(stderr, "unknown demo '%s' (known: ground, ball)\n", std::string(name).c_str());
         return 2;
     }
-    SceneManager::LoadScene("GroundDemo");
+    SceneManager::LoadScene(name == "ball" ? "BallDemo" : "GroundDemo");
 #ifdef CRICKET_HAS_SDL
     GlRenderer::Install();
 #endif
