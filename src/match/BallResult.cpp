@@ -100,8 +100,8 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
                               wicketType, bowlerID, catcherID, batsmanOut},
                              isBoundary);
             Time::timeScale = 0.0f;
-            ReviewShowUltraEdge();
-            return;
+            if (ReviewShowUltraEdge()) return;
+            Time::timeScale = 1.0f;  // no review panel in the scene: the umpire's call stands
         }
 
         deliveryPending = false;

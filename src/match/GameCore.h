@@ -255,6 +255,8 @@ private:
     void PrepareDeliveryPlayers();
     void HandleTapsAndKeys();
     void InningsEndSetUp();
+    void ShowBattingCardStep(bool afterOver);
+    void HidePanelsForReplay();
     void RefreshScoreTexts();
     void RefreshBothScorecards();
     void SwapStrike();

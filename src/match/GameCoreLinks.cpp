@@ -15,6 +15,7 @@
 #include "match/ScoreboardBallList.h"
 #include "match/SixDistanceMeter.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "state/GameState.h"
 
@@ -304,7 +305,9 @@ void GameCore::SoundRemoveGameSounds() {}
 void GameCore::BackKeyLiftBlock() {}
 void GameCore::BackKeyEnable() {}
 void GameCore::BackKeyClear() {}
-void GameCore::LoadHomeScene() {}
+void GameCore::LoadHomeScene() {
+    SceneManager::LoadScene("Home");  // straight, until the scene-loading panel takes it over
+}
 bool GameCore::TournamentFailedShow() {
     return false;
 }

@@ -118,43 +118,19 @@ void GameCore::NewOver() {
 }
 
 void GameCore::ShowBattingScoreCard() {
-    BackKeyEnable();
-    EngineShowPreviewCamera(false);
-    if (GameState::gameMode == 6) return;
-    if (!isGamePaused) action = 0;
-    PauseMenuHide(true);
-    CanPauseGame = false;
-    EngineClearSlipShot();
-
-    if (GameState::gameMode == 4 && GameState::tossChoice == "bowl") {
-        BowlingCardShow();
-        BowlingCardUpdate();
-        BowlingCardTeamNameOpaque();
-        return;
-    }
-    if (GameState::gameMode == 5) {
-        PauseMenuShowBackground();
-        BattingCardShow(true);
-        BattingCardUpdate();
-    } else {
-        const TeamRecord* batting = BattingTeam();
-        // Between overs the end-of-over panel stands in for the scorecard.
-        if (batting && batting->currentMatchBalls >= 1 && !inningsCompleted && !firstScorecard &&
-            GameState::gameMode < 4) {
-            EndOfOverPanelShow();
-            return;
-        }
-        PauseMenuShowBackground();
-        BattingCardUpdate();
-        BattingCardShow(true);
-    }
-    BattingCardTeamNameOpaque();
-    firstScorecard = false;
+    ShowBattingCardStep(true);
 }
 
 void GameCore::ShowBattingScorecard() {
+    ShowBattingCardStep(false);
+}
+
+// The batting scorecard, or between overs the end-of-over panel in its place. After an over (and
+// in the arcade mode) the pause menu's background comes with it; at an innings start not.
+void GameCore::ShowBattingCardStep(bool afterOver) {
     BackKeyEnable();
     EngineShowPreviewCamera(false);
+    if (afterOver && GameState::gameMode == 6) return;
     if (!isGamePaused) action = 0;
     PauseMenuHide(true);
     CanPauseGame = false;
@@ -166,19 +142,17 @@ void GameCore::ShowBattingScorecard() {
         BowlingCardTeamNameOpaque();
         return;
     }
-    if (GameState::gameMode == 5) {
-        BattingCardShow(true);
-        BattingCardUpdate();
-    } else {
+    if (GameState::gameMode != 5) {
         const TeamRecord* batting = BattingTeam();
         if (batting && batting->currentMatchBalls >= 1 && !inningsCompleted && !firstScorecard &&
             GameState::gameMode < 4) {
             EndOfOverPanelShow();
             return;
         }
-        BattingCardUpdate();
-        BattingCardShow(true);
     }
+    if (afterOver) PauseMenuShowBackground();
+    BattingCardUpdate();
+    BattingCardShow(true);
     BattingCardTeamNameOpaque();
     firstScorecard = false;
 }

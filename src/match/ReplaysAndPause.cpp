@@ -60,14 +60,19 @@ void GameCore::SkipReplay() {
     }
 }
 
-void GameCore::GameIsOnReplay() {
-    CanPauseGame = false;
-    GameState::replayInProgress = true;
+// Score strip, field panel, both control panels and the pause menu make way for a replay.
+void GameCore::HidePanelsForReplay() {
     StripHide(true);
     FieldPanelHide(true);
     BowlingControlsHide(true);
     BattingControlsHide(true);
     PauseMenuHide(true);
+}
+
+void GameCore::GameIsOnReplay() {
+    CanPauseGame = false;
+    GameState::replayInProgress = true;
+    HidePanelsForReplay();
     if (SkipBtn) {
         if (ActionTxt) ActionTxt->SetActive(true);
         SkipBtn->SetActive(true);
@@ -80,11 +85,7 @@ void GameCore::GameIsOnReplay() {
 void GameCore::GameIsOnThirdUmpireRunoutReplay() {
     CanPauseGame = false;
     GameState::replayInProgress = true;
-    StripHide(true);
-    FieldPanelHide(true);
-    BowlingControlsHide(true);
-    BattingControlsHide(true);
-    PauseMenuHide(true);
+    HidePanelsForReplay();
     if (ActionTxt) ActionTxt->SetActive(true);
     if (SkipBtn) SkipBtn->SetActive(true);
     replayKind = "thirdUmpireRunoutReplay";
@@ -105,11 +106,7 @@ void GameCore::GameIsNotOnStumpingReplay() {
     if (ActionTxt) ActionTxt->SetActive(false);
     SkipBtn->SetActive(false);
     replayKind = "";
-    StripHide(true);
-    FieldPanelHide(true);
-    BowlingControlsHide(true);
-    BattingControlsHide(true);
-    PauseMenuHide(true);
+    HidePanelsForReplay();
 }
 
 void GameCore::ReplayCompleted() {
