@@ -201,4 +201,20 @@ TEST_F(GameCoreInningsTest, ResultInputsOfAChase) {
     EXPECT_EQ(GameCore::Instance()->CounterSix, 4);
 }
 
+TEST_F(GameCoreInningsTest, QuittingLeavesTheSnapshotForLater) {
+    GameCore& gc = Start();
+    PlayBalls(*this, driver, balls::Legal(2), 3, next);
+    const std::string saved = SavedMatchStore::GetSavedMatchXml();
+    ASSERT_NE(saved, "");
+    GameState::fielderChangeIndex = 7;
+    LogCapture quiet;
+    gc.GameQuitted();
+    EXPECT_TRUE(gc.quitting);
+    EXPECT_TRUE(GameState::matchQuitting);
+    EXPECT_TRUE(GameState::matchStarting);
+    EXPECT_EQ(GameState::fielderChangeIndex, 1);
+    EXPECT_EQ(GameState::computerFielderChangeIndex, 0);
+    EXPECT_EQ(SavedMatchStore::GetSavedMatchXml(), saved);
+}
+
 }  // namespace
