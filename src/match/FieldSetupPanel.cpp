@@ -5,6 +5,7 @@
 
 #include "engine/GameEngine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "state/GameState.h"
 
 const MethodTable* FieldSetupPanel::Methods() const {
@@ -15,17 +16,35 @@ const MethodTable* FieldSetupPanel::Methods() const {
     return &table;
 }
 
+namespace {
+// A widget's place in its parent is its rect's anchored position; other objects use the
+// transform's local position.
+Vector3 LocalPosition(const GameObject* o) {
+    if (auto* rt = o->GetComponent<RectTransform>())
+        return {rt->anchoredPosition.x, rt->anchoredPosition.y, 0.0f};
+    return o->transform->localPosition;
+}
+
+void SetLocalPosition(GameObject* o, Vector3 p) {
+    if (auto* rt = o->GetComponent<RectTransform>())
+        rt->anchoredPosition = {p.x, p.y};
+    else
+        o->transform->localPosition = p;
+}
+}  // namespace
+
 void FieldSetupPanel::UpdateBowlerSideChangeUI(const std::string& side,
                                                const std::string& bowlerType) {
     if (!bowlerSideButton) return;
-    Vector3& p = bowlerSideButton->transform->localPosition;
+    Vector3 p = LocalPosition(bowlerSideButton);
     if (side == "left") p.x = -20.0f;
     if (side == "right") p.x = 20.0f;
     p.y = bowlerType == "fast" ? -450.0f : -250.0f;
+    SetLocalPosition(bowlerSideButton, p);
 }
 
 void FieldSetupPanel::UpdatePreviewScreen(const std::map<std::string, Vector3>& points) {
-    Vector3 origin = StadiumBG ? StadiumBG->transform->localPosition : Vector3::zero();
+    Vector3 origin = StadiumBG ? LocalPosition(StadiumBG) : Vector3::zero();
     auto mapPoint = [&](Vector3 p) {
         return Vector3{circleSize * p.x + origin.x, circleSize * p.z + origin.y, 0.0f};
     };
@@ -33,7 +52,7 @@ void FieldSetupPanel::UpdatePreviewScreen(const std::map<std::string, Vector3>& 
         if (!icon) return;
         auto it = points.find(key);
         icon->SetActive(it != points.end());
-        if (it != points.end()) icon->transform->localPosition = mapPoint(it->second);
+        if (it != points.end()) SetLocalPosition(icon, mapPoint(it->second));
     };
     showAt(ballIcon, "Ball");
     showAt(batsmanIcon, "Striker");
@@ -43,7 +62,7 @@ void FieldSetupPanel::UpdatePreviewScreen(const std::map<std::string, Vector3>& 
         std::snprintf(key, sizeof key, "field_%02d", i + 1);
         auto it = points.find(key);
         if (it != points.end() && fielderIcons[i])
-            fielderIcons[i]->transform->localPosition = mapPoint(it->second);
+            SetLocalPosition(fielderIcons[i], mapPoint(it->second));
     }
 }
 

@@ -157,10 +157,11 @@ void BuildFieldSetupPanel(Transform* canvas) {
     GameObject* map = Node("StadiumBG", panel->transform, {0.5f, 0.5f}, {}, {300, 300});
     AddImage(map, {0.2f, 0.5f, 0.2f, 0.75f});
     setup->StadiumBG = map;
-    // The map's icons sit in its frame; one metre is `circleSize` canvas units... scaled down.
+    // The icons are the map's siblings, placed from its centre; the map is 300 units across
+    // for a ground of 200 m.
     setup->circleSize = 1.5f;
     auto icon = [&](const std::string& name, Color c) {
-        GameObject* go = Node(name, map->transform, {0.5f, 0.5f}, {}, {8, 8});
+        GameObject* go = Node(name, panel->transform, {0.5f, 0.5f}, {}, {8, 8});
         AddImage(go, c);
         return go;
     };
@@ -173,8 +174,9 @@ void BuildFieldSetupPanel(Transform* canvas) {
         Label("FieldChanged", canvas, {0.5f, 1}, {0, -60}, {420, 40}, "Field changed", 24)
             ->gameObject;
     setup->alertPopup->SetActive(false);
-    Button* side = AddButton("BowlerSideButton", panel->transform, {0.5f, 0.5f}, {20, -250},
-                             {160, 48}, "SIDE", panelColor);
+    // The side button is placed from the panel's top, lower for a fast bowler's view.
+    Button* side = AddButton("BowlerSideButton", panel->transform, {0.5f, 1}, {20, -250}, {160, 48},
+                             "SIDE", panelColor);
     side->onClick.AddListener([setup] { setup->BowlerSideChangeClicked(); });
     setup->bowlerSideButton = side->gameObject;
     panel->SetActive(false);
