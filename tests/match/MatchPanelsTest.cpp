@@ -1,0 +1,140 @@
+// The panels the engine calls: the computer's field choice, the batting timing band, the field
+// preview map and side button, the strip's ball list and its pause button.
+#include <gtest/gtest.h>
+
+#include "match/AIFieldSetupController.h"
+#include "match/BattingControls.h"
+#include "match/FieldSetupPanel.h"
+#include "match/Scoreboard.h"
+#include "match/ScoreboardBallList.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "state/GameState.h"
+#include "state/SavedMatchStore.h"
+#include "support/RuntimeTest.h"
+
+class MatchPanelsTest : public RuntimeTest {
+protected:
+    template <class T>
+    T* Make(const char* name) {
+        return GameObject::Create(name)->AddComponent<T>();
+    }
+    static void Hits(AIFieldSetupController& ai, std::initializer_list<float> angles) {
+        for (float a : angles) {
+            ai.lastHittedAngle = a;
+            ai.SaveStrikerHittingDirections();
+        }
+    }
+};
+
+TEST_F(MatchPanelsTest, ComputerFieldFollowsTheHits) {
+    GameState::difficultyMode = "hard";
+    GameState::gameMode = 0;
+    auto* ai = Make<AIFieldSetupController>("AI");
+    GameState::powerPlay = true;
+    EXPECT_EQ(ai->GetAIFieldingIndex(), 0);  // no scoring hit yet: the previous field
+    // Power play, sector 2 twice and sector 7 once: patterns 1, 3 and 9 cover sector 2.
+    Hits(*ai, {65, 70, 215});
+    for (int seed = 1; seed < 12; ++seed) {
+        Random::InitState(seed);
+        int set = ai->GetAIFieldingIndex();
+        EXPECT_TRUE(set == 2 || set == 4 || set == 10) << set;
+    }
+    // Open field: most in sector 4, then 5, then 9 leaves set 19 alone.
+    auto* open = Make<AIFieldSetupController>("AI2");
+    GameState::powerPlay = false;
+    Hits(*open, {125, 125, 125, 155, 155, 275});
+    EXPECT_EQ(open->GetAIFieldingIndex(), 19);
+    EXPECT_EQ(AIFieldSetupController::SectorOf(359), 11);
+    EXPECT_EQ(AIFieldSetupController::SectorOf(360), 0);
+}
+
+TEST_F(MatchPanelsTest, ComputerFieldReplansAtTheLevelsPace) {
+    struct Row {
+        const char* level;
+        int pace;
+    };
+    for (const Row& r : {Row{"easy", 5}, Row{"medium", 3}, Row{"hard", 1}}) {
+        GameState::difficultyMode = r.level;
+        GameState::powerPlay = false;
+        auto* ai = Make<AIFieldSetupController>(r.level);
+        Hits(*ai, {125, 155, 275});
+        ai->currentFieldSet = 7;
+        for (int call = 1; call < r.pace; ++call)
+            EXPECT_EQ(ai->GetAIFieldingIndex(), 7) << r.level << call;
+        EXPECT_EQ(ai->GetAIFieldingIndex(), 19) << r.level;
+    }
+}
+
+TEST_F(MatchPanelsTest, PerfectBandByZoneAndLevel) {
+    struct Row {
+        const char* level;
+        float zone;
+        float width;
+        int perfect;
+    };
+    const Row rows[] = {{"hard", 67, 0.134f, 3},  {"medium", 67, 0.201f, 5},
+                        {"easy", 67, 0.268f, 6},  {"hard", 10, 0.06f, 3},
+                        {"hard", -20, 0.06f, 3},  {"medium", 30, 0.09f, 3},
+                        {"easy", 62.5f, 0.25f, 5}};
+    auto* controls = Make<BattingControls>("Batting");
+    controls->perfectRegion = GameObject::Create("Perfect");
+    for (const auto& r : rows) {
+        GameState::difficultyMode = r.level;
+        controls->UpdateBatsmanTiming(r.zone);
+        EXPECT_NEAR(controls->perfectRegion->transform->localScale.x, r.width, 1e-5) << r.zone;
+        EXPECT_EQ(controls->btmPerfectValue, r.perfect) << r.level << r.zone;
+    }
+}
+
+TEST_F(MatchPanelsTest, PreviewMapShowsWhatItIsSent) {
+    auto* panel = Make<FieldSetupPanel>("FieldSetup");
+    auto widget = [](const char* name) {
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<RectTransform>();
+        return go;
+    };
+    panel->StadiumBG = widget("Map");
+    panel->StadiumBG->GetComponent<RectTransform>()->anchoredPosition = {10, 20};
+    panel->ballIcon = widget("Ball");
+    panel->batsmanIcon = widget("Striker");
+    for (auto& icon : panel->fielderIcons)
+        icon = widget("Fielder");
+    panel->circleSize = 1.8f;
+    panel->UpdatePreviewScreen({{"Striker", {1, 0, 10}}, {"field_03", {-5, 0, 2}}});
+    EXPECT_FALSE(panel->ballIcon->activeSelf());
+    EXPECT_TRUE(panel->batsmanIcon->activeSelf());
+    auto at = [](GameObject* g) { return g->GetComponent<RectTransform>()->anchoredPosition; };
+    EXPECT_EQ(at(panel->batsmanIcon), (Vector2{11.8f, 38}));
+    EXPECT_EQ(at(panel->fielderIcons[2]), (Vector2{1, 23.6f}));
+    EXPECT_EQ(at(panel->fielderIcons[3]), (Vector2{0, 0}));  // absent: stays
+
+    panel->bowlerSideButton = widget("Side");
+    panel->UpdateBowlerSideChangeUI("left", "fast");
+    EXPECT_EQ(at(panel->bowlerSideButton), (Vector2{-20, -450}));
+    panel->UpdateBowlerSideChangeUI("middle", "spin");
+    EXPECT_EQ(at(panel->bowlerSideButton), (Vector2{-20, -250}));
+}
+
+TEST_F(MatchPanelsTest, BallListSavedWithSeparators) {
+    auto* list = Make<ScoreboardBallList>("BallList");
+    list->SaveBallList();
+    EXPECT_EQ(SavedMatchStore::ballListInfo, "");
+    list->entries = {"1", "4", "W"};
+    list->SaveBallList();
+    EXPECT_EQ(SavedMatchStore::ballListInfo, "1|4|W|");
+}
+
+TEST_F(MatchPanelsTest, StripHidesWithItsPauseButton) {
+    auto* strip = Make<Scoreboard>("Strip");
+    strip->Panel = GameObject::Create("Panel");
+    strip->pauseBtn = GameObject::Create("Pause")->AddComponent<Button>();
+    strip->Hide(true);
+    EXPECT_FALSE(strip->Panel->activeSelf());
+    EXPECT_FALSE(strip->pauseBtn->gameObject->activeSelf());
+    strip->Hide(false);
+    EXPECT_TRUE(strip->Panel->activeSelf());
+    EXPECT_TRUE(strip->pauseBtn->gameObject->activeSelf());
+}
