@@ -3,10 +3,12 @@
 // switches must all be on) unless a group ignores the groups above it.
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/ui/UiBehaviour.h"
 
-class CanvasGroup : public Component {
+class CanvasGroup : public UiBehaviour {
 public:
+    unsigned uiRoles() const override { return GroupRole; }
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -26,6 +26,8 @@ struct UiVertex {
 
 class Image : public Graphic {
 public:
+    Kind graphicKind() const override { return Kind::Image; }
+
     std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;

@@ -212,6 +212,15 @@ void InputField::UpdateVisuals() {
     if (textComponent) {
         textComponent->supportRichText = false;  // typed text is shown as typed
         textComponent->text = value;
+        textComponent->caretLine = -1;
+        if (caretVisible()) {
+            size_t at = caretByteOffset(), lineStart = 0;
+            int line = 0;
+            for (size_t i = 0; i < at && i < value.size(); ++i)
+                if (value[i] == '\n') ++line, lineStart = i + 1;
+            textComponent->caretLine = line;
+            textComponent->caretByte = at - lineStart;
+        }
     }
     if (placeholder) placeholder->SetEnabled(value.empty());
 }

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBehaviour.h"
 
 class RectTransform;
 
@@ -14,8 +14,10 @@ struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public UiBehaviour {
 public:
+    unsigned uiRoles() const override { return LayoutRole; }
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

@@ -1,6 +1,9 @@
 // Clips the widgets below it to its rect, for drawing and for touches (scrolling lists).
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/ui/UiBehaviour.h"
 
-class RectMask : public Component {};
+class RectMask : public UiBehaviour {
+public:
+    unsigned uiRoles() const override { return MaskRole; }
+};

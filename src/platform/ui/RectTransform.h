@@ -5,13 +5,15 @@
 // so scale tweens and punches work on widgets; its position and rotation are not used.
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/UiBehaviour.h"
 
 class Canvas;
 
-class RectTransform : public Component {
+class RectTransform : public UiBehaviour {
 public:
+    unsigned uiRoles() const override { return RectRole; }
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

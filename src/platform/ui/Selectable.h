@@ -3,8 +3,8 @@
 // selected widget of the EventSystem.
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/UiBehaviour.h"
 
 class Graphic;
 
@@ -14,8 +14,10 @@ struct ColorBlock {
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 };
 
-class Selectable : public Component, public PointerHandler {
+class Selectable : public UiBehaviour, public PointerHandler {
 public:
+    unsigned uiRoles() const override { return SelectableRole; }
+
     bool interactable = true;
     // The graphic tinted by state; null: the Graphic on this object.
     Graphic* targetGraphic = nullptr;

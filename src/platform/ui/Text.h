@@ -30,6 +30,11 @@ public:
     bool supportRichText = true;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    // The caret to draw, kept by the InputField that owns this label (line -1: none).
+    int caretLine = -1;
+    size_t caretByte = 0;
+
+    Kind graphicKind() const override { return Kind::Text; }
 
     // The parsed lines in canvas units (cached until text or style changes).
     const std::vector<TextLine>& Lines() const;

@@ -37,17 +37,36 @@ void Visit(GameObject* g, const Parent& parent, Canvas* canvas, bool isRoot,
     Graphic* graphic = nullptr;
     CanvasGroup* group = nullptr;
     LayoutGroup* layout = nullptr;
+    Selectable* selectables[4] = {};
+    int selectableCount = 0;
     bool mask = false;
     for (const auto& c : g->Components()) {
-        Component* comp = c.get();
-        if (comp->IsDestroying()) continue;
-        if (!rt) rt = dynamic_cast<RectTransform*>(comp);
-        if (auto* s = dynamic_cast<Selectable*>(comp); s && s->enabled()) s->UpdateVisuals();
-        if (auto* gr = dynamic_cast<Graphic*>(comp); gr && !graphic && gr->enabled()) graphic = gr;
-        if (auto* cg = dynamic_cast<CanvasGroup*>(comp); cg && cg->enabled()) group = cg;
-        if (auto* lg = dynamic_cast<LayoutGroup*>(comp); lg && lg->enabled()) layout = lg;
-        if (dynamic_cast<RectMask*>(comp) && comp->enabled()) mask = true;
+        auto* ui = dynamic_cast<UiBehaviour*>(c.get());
+        if (!ui || ui->IsDestroying()) continue;
+        switch (ui->uiRoles()) {
+            case UiBehaviour::RectRole:
+                if (!rt) rt = static_cast<RectTransform*>(ui);
+                break;
+            case UiBehaviour::GraphicRole:
+                if (!graphic && ui->enabled()) graphic = static_cast<Graphic*>(ui);
+                break;
+            case UiBehaviour::GroupRole:
+                if (ui->enabled()) group = static_cast<CanvasGroup*>(ui);
+                break;
+            case UiBehaviour::LayoutRole:
+                if (ui->enabled()) layout = static_cast<LayoutGroup*>(ui);
+                break;
+            case UiBehaviour::MaskRole:
+                mask = mask || ui->enabled();
+                break;
+            case UiBehaviour::SelectableRole:
+                if (ui->enabled() && selectableCount < 4)
+                    selectables[selectableCount++] = static_cast<Selectable*>(ui);
+                break;
+        }
     }
+    for (int i = 0; i < selectableCount; ++i)
+        selectables[i]->UpdateVisuals();
     Parent here = parent;
     if (rt && !isRoot) {
         UiPlacement p = PlaceRect(*rt, parent.rect, parent.frame);

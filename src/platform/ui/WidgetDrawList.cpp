@@ -9,7 +9,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiTree.h"
 
@@ -28,15 +27,6 @@ Rect ToWindow(const Rect& r) {
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
-
-// The text field whose label this is, if any (the label sits under the field).
-const InputField* FieldOf(const Text* text) {
-    Transform* t = text->transform->parent();
-    for (int up = 0; t && up < 2; ++up, t = t->parent())
-        if (auto* f = t->gameObject->GetComponent<InputField>(); f && f->textComponent == text)
-            return f;
-    return nullptr;
 }
 
 void AddImage(const UiNode& n, const Image& img, const Rect& rect, const Rect& clip,
@@ -84,16 +74,8 @@ void AddText(const UiNode& n, const Text& text, const Rect& rect, const Rect& cl
                             : base;
             run.size *= scale;
         }
-    if (const InputField* f = FieldOf(&text); f && f->caretVisible()) {
-        size_t at = f->caretByteOffset();
-        const std::string& v = f->text();
-        size_t lineStart = 0;
-        int line = 0;
-        for (size_t i = 0; i < at && i < v.size(); ++i)
-            if (v[i] == '\n') ++line, lineStart = i + 1;
-        item.caretLine = line;
-        item.caretByte = at - lineStart;
-    }
+    item.caretLine = text.caretLine;
+    item.caretByte = text.caretByte;
     bool empty = std::all_of(item.lines.begin(), item.lines.end(),
                              [](const TextLine& l) { return l.empty(); });
     if (empty && item.caretLine < 0) return;
@@ -151,10 +133,10 @@ void WidgetDrawList::Build(std::vector<WidgetDrawItem>& out) {
         Rect rect = ToWindow(n.screenRect);
         Rect clip = n.clipped ? ToWindow(n.clip) : screen;
         if (rect.width <= 0 || rect.height <= 0 || !Overlaps(rect, clip)) continue;
-        if (auto* img = dynamic_cast<const Image*>(n.graphic))
-            AddImage(n, *img, rect, clip, out);
-        else if (auto* text = dynamic_cast<const Text*>(n.graphic))
-            AddText(n, *text, rect, clip, out);
+        if (n.graphic->graphicKind() == Graphic::Kind::Image)
+            AddImage(n, *static_cast<const Image*>(n.graphic), rect, clip, out);
+        else
+            AddText(n, *static_cast<const Text*>(n.graphic), rect, clip, out);
     }
     AddToast(out);
 }
