@@ -4,7 +4,7 @@
 #include "engine/GameEngine.h"
 
 #include <charconv>
-#include <iterator>
+#include <vector>
 
 #include "match/AIFieldSetupController.h"
 #include "match/BattingControls.h"

@@ -228,13 +228,12 @@ void GameEngine::ResetGamePlay() {
     Vector3 camAngles = mainCamera->transform->eulerAngles();
     mainCamera->transform->SetEulerAngles({14.0f, camAngles.y, camAngles.z});
 
-    if (auto* follow = CricketCameraController::Instance()) {
-        follow->DisableCamera();
-    }
+    auto* follow = CricketCameraController::Instance();
+    if (follow) follow->DisableCamera();
     ShowPreviewCamera(false);
     umpireCamera->SetEnabled(false);
     followCameraTaken = false;
-    if (auto* follow = CricketCameraController::Instance()) follow->ResetPosition();
+    if (follow) follow->ResetPosition();
 
     upArrowKeyDown = downArrowKeyDown = leftArrowKeyDown = rightArrowKeyDown = false;
     batsmanClipRestored = false;

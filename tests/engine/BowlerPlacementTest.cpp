@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 class BowlerPlacementTest : public EngineSceneTest {};
@@ -58,7 +59,9 @@ TEST_F(BowlerPlacementTest, TwelveRowTable) {
         EXPECT_FLOAT_EQ(At(engine->runner).x, left ? home : -home) << what;
         EXPECT_FLOAT_EQ(engine->runnerTransform->localScale.x, left ? -1 : 1) << what;
         EXPECT_FLOAT_EQ(engine->runnerSkinRenderer->material()->GetFloat("_MirrorX"), left ? 1 : 0);
-        Vector3 button = FieldSetupPanel::Instance()->bowlerSideButton->transform->localPosition;
+        Vector2 button = FieldSetupPanel::Instance()
+                             ->bowlerSideButton->GetComponent<RectTransform>()
+                             ->anchoredPosition;
         EXPECT_FLOAT_EQ(button.x, left ? 20 : -20) << what;
         EXPECT_FLOAT_EQ(button.y, std::string(r.type) == "fast" ? -450 : -250) << what;
     }
