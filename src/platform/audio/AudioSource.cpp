@@ -1,12 +1,25 @@
 // AudioSource: the component face of the voice table.
 #include "platform/audio/AudioSource.h"
 
+#include <algorithm>
+
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioPlayback.h"
 #include "platform/core/Debug.h"
 
+namespace {
+
+// Only an enabled source on an active object plays (a hidden one would play unheard).
+bool CanPlay(const AudioSource& s) {
+    if (s.isActiveAndEnabled()) return true;
+    Debug::LogWarning("AudioSource on '" + s.name() + "' cannot play while disabled");
+    return false;
+}
+}  // namespace
+
 void AudioSource::Play() {
+    if (!CanPlay(*this)) return;
     auto voices = AudioPlayback::OfSource(GetInstanceID());
     if (!voices.empty() && !voices.front()->oneShot) {
         AudioPlayback::Voice* main = voices.front();
@@ -25,6 +38,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
         Debug::LogWarning("PlayOneShot on '" + name() + "' was called with no clip");
         return;
     }
+    if (!CanPlay(*this)) return;
     AudioPlayback::Start(*this, oneShot, true, volumeScale);
 }
 

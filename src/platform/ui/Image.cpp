@@ -48,6 +48,21 @@ std::vector<Vector2> Sector(Vector2 c, float start, float sweep) {
     return poly;
 }
 
+// The radial fills by origin: the point swept around, and the angle (degrees, counter-clockwise
+// from +x) where the swept span begins.
+struct RadialRow {
+    Vector2 centre[4];
+    float base[4];
+    float span;
+};
+const RadialRow kRadial[3] = {
+    {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {0, -90, 180, 90}, 90},               // Radial90
+    {{{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}}, {0, -90, 180, 90}, 180},  // Radial180
+    {{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+     {-90, 0, 90, 180},
+     360},  // Radial360
+};
+
 }  // namespace
 
 void Image::SetFillAmount(float amount) {
@@ -67,27 +82,15 @@ std::vector<Vector2> Image::FillPolygon() const {
         case FillMethod::Vertical:
             return o == 1 ? std::vector<Vector2>{{0, 1 - a}, {1, 1 - a}, {1, 1}, {0, 1}}
                           : std::vector<Vector2>{{0, 0}, {1, 0}, {1, a}, {0, a}};
-        case FillMethod::Radial90: {
-            static const Vector2 centre[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-            static const float base[4] = {0, -90, 180, 90};
-            int i = std::clamp(o, 0, 3);
-            if (a >= 1.0f) return whole;
-            return fillClockwise ? Sector(centre[i], base[i] + 90, -90 * a)
-                                 : Sector(centre[i], base[i], 90 * a);
-        }
-        case FillMethod::Radial180: {
-            static const Vector2 centre[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
-            static const float base[4] = {0, -90, 180, 90};
-            int i = std::clamp(o, 0, 3);
-            if (a >= 1.0f) return whole;
-            return fillClockwise ? Sector(centre[i], base[i] + 180, -180 * a)
-                                 : Sector(centre[i], base[i], 180 * a);
-        }
+        case FillMethod::Radial90:
+        case FillMethod::Radial180:
         case FillMethod::Radial360: {
-            static const float start[4] = {-90, 0, 90, 180};
             if (a >= 1.0f) return whole;
-            float s = start[std::clamp(o, 0, 3)];
-            return Sector({0.5f, 0.5f}, s, fillClockwise ? -360 * a : 360 * a);
+            const RadialRow& row = kRadial[static_cast<int>(fillMethod) - 2];
+            int i = std::clamp(o, 0, 3);
+            // Clockwise sweeps back from the far edge of the span, counter-clockwise forward.
+            return fillClockwise ? Sector(row.centre[i], row.base[i] + row.span, -row.span * a)
+                                 : Sector(row.centre[i], row.base[i], row.span * a);
         }
     }
     return whole;

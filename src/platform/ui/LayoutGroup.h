@@ -31,6 +31,9 @@ protected:
     // Puts `child` with its top-left corner at (x, y) from the padded area's top-left (y down)
     // and the given size.
     static void PlaceChild(RectTransform* child, float x, float y, float width, float height);
+    // Places the children in a row along `axis` (0 left to right, 1 top to bottom), each keeping
+    // its size, aligned on both axes.
+    void ArrangeInLine(Vector2 size, int axis, float spacing);
     // A child's own size against a parent rect of `parentSize`, from its current anchors.
     static Vector2 ChildSize(const RectTransform* child, Vector2 parentSize);
     // The fraction (0, 0.5, 1) of free space left of / above the block for the alignment.

@@ -29,18 +29,24 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
 
+WidgetDrawItem Item(WidgetDrawItem::Kind kind, const UiNode& n, const Rect& rect, const Rect& clip,
+                    Color color) {
+    WidgetDrawItem item;
+    item.kind = kind;
+    item.source = n.object;
+    item.rect = rect;
+    item.clip = clip;
+    item.color = color;
+    return item;
+}
+
 void AddImage(const UiNode& n, const Image& img, const Rect& rect, const Rect& clip,
               std::vector<WidgetDrawItem>& out) {
     Color c = Multiply(img.color, img.tint);
     if (img.sprite) c = Multiply(c, img.sprite->color);
     c.a *= n.alpha;
     if (c.a < kMinAlpha) return;
-    WidgetDrawItem item;
-    item.kind = WidgetDrawItem::Kind::Image;
-    item.source = n.object;
-    item.rect = rect;
-    item.clip = clip;
-    item.color = c;
+    WidgetDrawItem item = Item(WidgetDrawItem::Kind::Image, n, rect, clip, c);
     if (img.sprite) {
         item.texturePath = img.sprite->texturePath;
         item.textureFile = img.sprite->file;
@@ -55,12 +61,7 @@ void AddText(const UiNode& n, const Text& text, const Rect& rect, const Rect& cl
     Color base = Multiply(text.color, text.tint);
     base.a *= n.alpha;
     if (base.a < kMinAlpha) return;
-    WidgetDrawItem item;
-    item.kind = WidgetDrawItem::Kind::Text;
-    item.source = n.object;
-    item.rect = rect;
-    item.clip = clip;
-    item.color = base;
+    WidgetDrawItem item = Item(WidgetDrawItem::Kind::Text, n, rect, clip, base);
     float scale = std::abs(n.frame.scale.y);
     item.fontSize = static_cast<float>(text.fontSize) * scale;
     item.alignment = text.alignment;

@@ -134,6 +134,17 @@ TEST_F(AudioTest, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
     EXPECT_GE(HeadlessAudio::StopCount(), 2);
 }
 
+TEST_F(AudioTest, ADisabledSourcePlaysNothing) {
+    AudioSource* s = MakeSource("Hidden", 1.0f);
+    s->gameObject->SetActive(false);
+    LogCapture log;
+    s->Play();
+    s->PlayOneShot(AudioClip::Create("Out", 1.0f));
+    EXPECT_TRUE(HeadlessAudio::Played().empty());
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(log.Count("cannot play while disabled"), 2);
+}
+
 // A backend that notes every call, to check what the model tells a real one.
 class NotingBackend : public AudioBackend {
 public:
