@@ -1,0 +1,51 @@
+// The match scene with its controller: a new match's first ball reaches the engine, which
+// resets every actor and zooms behind the bowler with the bowling panel opened.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/GameEngine.h"
+#include "match/BowlingControls.h"
+#include "match/HeadlessMatch.h"
+#include "platform/core/Debug.h"
+#include "scenes/GameScene.h"
+#include "support/RuntimeTest.h"
+
+class MatchSceneTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        dataDir = std::make_unique<TempDataDir>();
+        ASSERT_TRUE(headless::SetUpQuickMatch(CRICKET_TEST_DATA "/match_squads.xml", 3, false));
+    }
+    void TearDown() override {
+        RuntimeTest::TearDown();
+        dataDir.reset();
+    }
+    std::unique_ptr<TempDataDir> dataDir;
+};
+
+TEST_F(MatchSceneTest, FirstBallReachesTheEngine) {
+    LogCapture log(true);
+    GameEngine* engine = GameScene::Build();
+    ASSERT_TRUE(engine->sceneReady);
+    // The scorecards are not in the scene yet: leave them as the player would.
+    for (int i = 0; i < 60 * 20 && engine->action != -2; ++i) {
+        GameCore* core = GameCore::Instance();
+        ASSERT_NE(core, nullptr);
+        if (core->action == 0) {
+            core->ShowBowlingScorecard();
+        } else if (core->action == 1) {
+            GameState::CurrentBowlerIndex = headless::NextBowler(GameState::CurrentBowlerIndex);
+            core->ShowScoreCard();
+        } else {
+            Frames(1);
+        }
+    }
+    ASSERT_EQ(engine->action, -2) << "no ball was asked for";
+    Frames(30);
+    EXPECT_TRUE(engine->sideChangeAllowed);
+    EXPECT_EQ(engine->battingController, "computer");
+    EXPECT_EQ(engine->bowlingController, "user");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
