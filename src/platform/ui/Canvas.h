@@ -2,7 +2,8 @@
 // reference layout to the real screen: the scale blends the width ratio and the height ratio
 // (in log space) by `matchWidthOrHeight` (0 = match width, 1 = match height). The canvas
 // covers the whole screen, Screen::width/scale by Screen::height/scale canvas units, with
-// (0,0) at its bottom-left. Canvases draw in `sortingOrder`, then in creation order.
+// (0,0) at its bottom-left. Root canvases draw in `sortingOrder`, then in creation order; a
+// canvas under another canvas is simply part of that tree.
 #pragma once
 
 #include <vector>
