@@ -1,8 +1,8 @@
 // A one-line text entry. A tap focuses it (the caret goes to the end); while focused it takes
 // the text typed and the editing keys from Input each frame: Backspace, Delete, Left, Right,
 // Home, End; Return ends the edit. A tap elsewhere also ends it; disabling the field drops the
-// focus without onEndEdit. onValueChanged fires on every
-// change, onEndEdit when the edit ends. Text is counted in characters (UTF-8 code points).
+// focus without onEndEdit. onValueChanged fires on every change, onEndEdit when the edit ends.
+// Text is counted in characters (UTF-8 code points).
 // Typed text never carries control characters; the label shows it without rich-text tags.
 //
 // contentType Name: letters, digits, spaces, apostrophes, hyphens and dots; no leading or double
