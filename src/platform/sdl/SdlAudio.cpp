@@ -61,7 +61,10 @@ Mix_Chunk* SdlAudio::Decoded(const AudioVoice& voice) {
     if (!voice.clip || voice.clip->file.empty()) return nullptr;  // a made clip plays silence
     const std::string file = voice.clip->file.string();
     if (auto it = chunks.find(file); it != chunks.end()) return it->second.get();
-    Chunk chunk(Mix_LoadWAV(file.c_str()));
+    // The file is closed here rather than by the mixer, which leaks it when decoding fails.
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    Chunk chunk(rw ? Mix_LoadWAV_RW(rw, 0) : nullptr);
+    if (rw) SDL_RWclose(rw);
     if (!chunk) Debug::LogWarning("audio: cannot decode " + file + ": " + Mix_GetError());
     return chunks.emplace(file, std::move(chunk)).first->second.get();
 }

@@ -9,11 +9,6 @@
 #include <algorithm>
 #include <memory>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#define CRICKET_LEAK_CHECK_BEFORE_SDL_QUIT 1
-#endif
-
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
@@ -26,6 +21,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WidgetPainter.h"
 
@@ -35,20 +31,6 @@ namespace {
 constexpr uint64_t textureIdleFrames = 600;
 // A longer stall (a dragged window, a debugger) is not replayed as one huge step.
 constexpr float maxStep = 1.0f / 3.0f;
-
-// SDL's own lifetime, so SDL_Quit runs after everything built on it is gone.
-struct SdlLibrary {
-    bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
-    ~SdlLibrary() {
-#ifdef CRICKET_LEAK_CHECK_BEFORE_SDL_QUIT
-        // SDL_Quit unloads the GL driver; LeakSanitizer's exit check would then see the
-        // driver's live allocations as leaks of an unknown module it cannot suppress. Checking
-        // now, with the driver loaded, reports them under its name (tests/gui/lsan.supp).
-        __lsan_do_leak_check();
-#endif
-        SDL_Quit();
-    }
-};
 
 // Everything one run holds, declared in the order it is built and torn down in reverse.
 class Session {
@@ -61,7 +43,7 @@ private:
     void Draw();
     void Pace(Uint64 frameStart);
 
-    SdlLibrary sdl;
+    SdlLibrary sdl{SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER};
     SdlWindow window;
     ImGuiLayer imgui;
     std::unique_ptr<GlTextureCache> textures;
@@ -75,7 +57,7 @@ private:
 };
 
 bool Session::Open() {
-    if (!sdl.ok) {
+    if (!sdl.ok()) {
         Debug::LogError(std::string("sdl: cannot start video: ") + SDL_GetError());
         return false;
     }
