@@ -61,6 +61,9 @@ TEST_F(BallCycleTest, BowlNextBallResetsAndZoomsToTheBowler) {
     EXPECT_TRUE(engine->canShowFCLPowers);
     EXPECT_EQ(engine->zoomToBowlerTime, -1.0f);
     EXPECT_EQ(engine->action, -2);
+    // The side-key routine started each frame ends at once when no key is down.
+    Frames(120);
+    EXPECT_LT(Runtime::Get().RoutineCount(), 4u);
 }
 
 TEST_F(BallCycleTest, LaterBallsDoNotPrimeAgain) {
