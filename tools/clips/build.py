@@ -49,8 +49,9 @@ def build_all():
     import fielder
     import keeper
     import others
+    import shots
     import umpire
-    for mod in (bowler, batsman, fielder, keeper, umpire, others):
+    for mod in (bowler, batsman, shots, fielder, keeper, umpire, others):
         mod.build(lib, clips, shared)
     return lib, clips
 

@@ -218,9 +218,12 @@ class Library:
             self.bases[name] = base
         return pose
 
-    def make(self, name, spec, base=None, start=None):
+    def make(self, name, spec, base=None, start=None, fit_trunk=False):
         """Builds a pose from goals, optionally starting from another pose's rotations (start)
-        and written as a difference against a base pose."""
+        and written as a difference against a base pose. fit_trunk bends the trunk until the
+        hands reach their goals (see fit())."""
+        if fit_trunk:
+            spec = fit(spec)
         p = build(spec, self.poses[start] if start else None)
         return self.add(name, p, base)
 
@@ -416,3 +419,57 @@ def sample(poses_json, clip_json, frame):
         if pa != R.BONES[bone][1] or pb != R.BONES[bone][1]:
             pose.pos[bone] = R.lerp(pa, pb, t)
     return pose
+
+
+# ---------------------------------------------------------------- fitting the trunk to the hands
+
+
+def _shift(spec, key, idx, delta):
+    s = dict(spec)
+    if key == "pelvisH":
+        p = s.get("pelvis", REST_PELVIS)
+        s["pelvis"] = (p[0], p[1] + delta, p[2])
+        return s
+    v = list(s.get(key, (0.0, 0.0, 0.0)))
+    v[idx] += delta
+    s[key] = tuple(v)
+    return s
+
+
+FIT_PARAMS = [("spine", 0, 6.0), ("spine", 1, 6.0), ("chest", 0, 6.0), ("chest", 1, 6.0),
+              ("spine", 2, 5.0), ("pelvisRot", 0, 5.0), ("pelvisH", 0, 0.03)]
+
+
+def fit(spec, rounds=4, weight=0.004):
+    """Bends the trunk (and lowers the pelvis) until the hand and bat goals are reached, staying
+    as close as it can to the bends asked for. Returns the adjusted spec."""
+
+    def cost(s):
+        p = build(s)
+        miss = sum(p.misses.values())
+        dev = 0.0
+        for key, idx, step in FIT_PARAMS:
+            if key == "pelvisH":
+                d = (s.get("pelvis", REST_PELVIS)[1] - spec.get("pelvis", REST_PELVIS)[1]) / 0.05
+            else:
+                d = (s.get(key, (0.0, 0.0, 0.0))[idx] - spec.get(key, (0.0, 0.0, 0.0))[idx]) / 10.0
+            dev += d * d
+        return miss * 10.0 + weight * dev
+
+    best = dict(spec)
+    best_c = cost(best)
+    if best_c < 1e-6:
+        return best
+    scale = 1.0
+    for _ in range(rounds):
+        improved = True
+        while improved:
+            improved = False
+            for key, idx, step in FIT_PARAMS:
+                for sign in (1, -1):
+                    cand = _shift(best, key, idx, sign * step * scale)
+                    c = cost(cand)
+                    if c < best_c - 1e-6:
+                        best, best_c, improved = cand, c, True
+        scale *= 0.5
+    return best
