@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -42,6 +43,7 @@ public:
 private:
     void Draw();
     void Pace(Uint64 frameStart);
+    void FollowSleepTimeout();
 
     SdlLibrary sdl{SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER};
     SdlWindow window;
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<SceneRenderer> renderer;
     bool audioInstalled = false;
     int drawStep = 0;
+    std::optional<int> sleepTimeout;  // the Screen::sleepTimeout last applied
     int width = 0;
     int height = 0;
 };
@@ -72,6 +75,9 @@ bool Session::Open() {
     audioInstalled = true;
     Application::urlOpener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     drawStep = Runtime::Get().AddSystem(FramePhase::Render, [this] { Draw(); });
+    if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        Screen::dpi = dpi;
+    FollowSleepTimeout();
     return true;
 }
 
@@ -84,15 +90,32 @@ Session::~Session() {
 
 void Session::Draw() {
     if (width <= 0 || height <= 0) return;  // minimised
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
     const Color sky = RenderSettings::skyColor;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (renderer) renderer->Render(width, height);
+    if (renderer) {
+        renderer->Render(width, height);
+        // The widgets go over the whole window, whatever targets the cameras left bound.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+    }
     widgets->Paint(imgui.BeginFrame(width, height, Time::unscaledDeltaTime));
     imgui.EndFrame();
     textures->Purge(static_cast<uint64_t>(Time::frameCount), textureIdleFrames);
+}
+
+// SDL keeps the display awake by default; the game's wish decides instead.
+void Session::FollowSleepTimeout() {
+    if (Screen::sleepTimeout == sleepTimeout) return;
+    sleepTimeout = Screen::sleepTimeout;
+    if (Screen::sleepTimeout == SleepTimeout::NeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void Session::Pace(Uint64 frameStart) {
@@ -128,6 +151,7 @@ int Session::Loop(int frames, const std::string& screenshotPath) {
         if (last && !screenshotPath.empty() && !Screenshot::Save(screenshotPath, width, height))
             exitCode = 1;
         window.Swap();
+        FollowSleepTimeout();
         Pace(start);
     }
     if (ran == 0 && !screenshotPath.empty()) {
