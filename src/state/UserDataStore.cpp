@@ -12,16 +12,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "match/SoundController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/ProtectedPrefs.h"
 #include "state/GameState.h"
 #include "state/TeamDataLoader.h"
-
-#if __has_include("match/SoundController.h")
-#include "match/SoundController.h"
-#define CRICKET_HAS_SOUND_CONTROLLER 1
-#endif
 
 namespace {
 
@@ -121,11 +117,9 @@ std::optional<Settings> ParseSettings(std::string_view text) {
 }
 
 void RefreshSound() {
-#ifdef CRICKET_HAS_SOUND_CONTROLLER
     if (!GameState::soundController) return;
     GameState::soundController->UpdateMusicToogle();
     GameState::soundController->UpdateAmbienceToggle();
-#endif
 }
 
 }  // namespace
