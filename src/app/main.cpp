@@ -2,6 +2,7 @@
 #include "app/Demos.h"
 #include "app/Options.h"
 #include "app/RunBackend.h"
+#include "app/Scenes.h"
 #include "platform/core/SceneManager.h"
 
 int main(int argc, char** argv) {
@@ -15,8 +16,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.demo.empty()) return Demos::Run(options, options.demo);
-    SceneManager::AddToBuild("Startup", [] {});
-    SceneManager::AddToBuild("Home", [] {});
+    RegisterScenes();
     SceneManager::LoadScene(0);
     return RunBackend(options);
 }

@@ -1,0 +1,55 @@
+// The menu screens' shared pieces: canvas, background and title.
+#include "scenes/MenuLook.h"
+
+#include <cctype>
+#include <string>
+
+#include "platform/core/Application.h"
+#include "platform/ui/Canvas.h"
+
+namespace {
+
+std::string UpperCase(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+Ui::Widget MenuLook::MenuCanvas(std::string_view name) {
+    Ui::Widget canvas = Ui::Canvas(name);
+    auto* scaler = canvas.Get<Canvas>();
+    scaler->referenceResolution = {1280.0f, 720.0f};
+    scaler->matchWidthOrHeight = 0.5f;
+    return canvas;
+}
+
+Ui::Widget MenuLook::Background(const Ui::Widget& canvas) {
+    return Ui::Image(canvas, "Background", "UI/Background").Stretch().RaycastTarget(false);
+}
+
+Ui::Widget MenuLook::Title(const Ui::Widget& parent, int fontSize) {
+    const std::string name = UpperCase(Application::productName);
+    const float height = static_cast<float>(fontSize) * 1.5f;
+    Ui::Widget title = Ui::Node(parent, "Title").Size(1000, height);
+    const float drop = static_cast<float>(fontSize) / 24.0f;
+    Caption(title, "Shadow", name, fontSize, shadow, {1000, height}, TextAnchor::MiddleCenter)
+        .Pos(0, -drop);
+    Caption(title, "Text", name, fontSize, Color::white(), {1000, height},
+            TextAnchor::MiddleCenter);
+    Ui::Panel(title, "Rule", gold)
+        .Anchor({0.5f, 0.0f})
+        .Size(static_cast<float>(fontSize) * 2.2f, static_cast<float>(fontSize) / 14.0f)
+        .RaycastTarget(false);
+    return title;
+}
+
+Ui::Widget MenuLook::Caption(const Ui::Widget& parent, std::string_view name, std::string_view text,
+                             int fontSize, Color color, Vector2 size, TextAnchor align) {
+    return Ui::Label(parent, name, text, fontSize)
+        .Size(size.x, size.y)
+        .Color(color)
+        .Style(FontStyle::Bold)
+        .Align(align);
+}

@@ -1,0 +1,36 @@
+// The shared look of the menu screens: palette, the floodlit-ground background and the game's
+// title, so the start-up and home screens read as one game. Images come from assets/UI/
+// (made by tools/make-ui-images).
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/Math.h"
+#include "platform/ui/Ui.h"
+
+// 0xRRGGBB as a colour.
+constexpr Color HexColor(unsigned hex, float alpha = 1.0f) {
+    return {static_cast<float>((hex >> 16) & 0xff) / 255.0f,
+            static_cast<float>((hex >> 8) & 0xff) / 255.0f, static_cast<float>(hex & 0xff) / 255.0f,
+            alpha};
+}
+
+class MenuLook {
+public:
+    static constexpr Color ink = HexColor(0x14284d);    // text on light surfaces
+    static constexpr Color muted = HexColor(0x5b6b8a);  // captions on light surfaces
+    static constexpr Color gold = HexColor(0xffc93c);   // accents
+    static constexpr Color shadow = HexColor(0x000000, 0.45f);
+
+    // A canvas on the 1280x720 landscape reference.
+    static Ui::Widget MenuCanvas(std::string_view name);
+    // The stadium image over the whole canvas.
+    static Ui::Widget Background(const Ui::Widget& canvas);
+    // The game's name in large white capitals over a soft shadow, a gold rule beneath; the
+    // returned node is `height` tall and as wide as the canvas allows.
+    static Ui::Widget Title(const Ui::Widget& parent, int fontSize);
+    // A label in the menu style: bold, aligned, in a rect of the given size.
+    static Ui::Widget Caption(const Ui::Widget& parent, std::string_view name,
+                              std::string_view text, int fontSize, Color color, Vector2 size,
+                              TextAnchor align = TextAnchor::MiddleLeft);
+};
