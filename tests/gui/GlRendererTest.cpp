@@ -22,20 +22,24 @@
 
 namespace {
 
+// One window and context for the whole run: the GL driver is loaded once, as in the game.
 class GlRendererTest : public RuntimeTest {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        RuntimeTest::SetUp();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY") || SDL_Init(SDL_INIT_VIDEO) != 0) return;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         window = SDL_CreateWindow("gl", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        context = SDL_GL_CreateContext(window);
+        if (window) context = SDL_GL_CreateContext(window);
+    }
+    // The window and context stay until the process ends: unloading the GL driver between
+    // suites leaves its allocations unreachable, which the leak checker would blame on us.
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
         ASSERT_NE(context, nullptr) << SDL_GetError();
+        RuntimeTest::SetUp();
         textures = std::make_unique<GlTextureCache>();
         renderer = std::make_unique<GlRenderer>(*textures);
         ASSERT_TRUE(renderer->ok());
@@ -44,16 +48,13 @@ protected:
         renderer.reset();
         textures.reset();
         RenderTexture::SetActive(nullptr);
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        if (window) SDL_Quit();
         RuntimeTest::TearDown();
     }
     static Color32 At(const Texture2D& t, int x, int y) {
         return t.GetPixels32()[static_cast<size_t>(y) * t.width() + x];
     }
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
+    static inline SDL_Window* window = nullptr;
+    static inline SDL_GLContext context = nullptr;
     std::unique_ptr<GlTextureCache> textures;
     std::unique_ptr<GlRenderer> renderer;
 };
