@@ -74,6 +74,7 @@ bool Component::CallMethod(std::string_view method, const MethodArg& arg) {
                               (gameObject ? gameObject->name : std::string("?")));
         return false;
     }
+    Runtime::CallbackScope scope;
     (*call)(*this, arg);
     return true;
 }

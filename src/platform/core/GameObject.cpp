@@ -46,6 +46,7 @@ void GameObject::ApplyActiveChange(bool wasActive) {
     bool now = activeInHierarchy();
     if (now == wasActive) return;
     auto& rt = Runtime::Get();
+    Runtime::CallbackScope scope;
     std::vector<GameObject*> stack{this};
     while (!stack.empty()) {
         GameObject* g = stack.back();
@@ -65,6 +66,7 @@ void GameObject::ApplyActiveChange(bool wasActive) {
 }
 
 void GameObject::SendMessage(std::string_view method, const MethodArg& arg) const {
+    Runtime::CallbackScope scope;
     bool any = false;
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
@@ -77,6 +79,7 @@ void GameObject::SendMessage(std::string_view method, const MethodArg& arg) cons
 }
 
 void GameObject::BroadcastMessage(std::string_view method, const MethodArg& arg) const {
+    Runtime::CallbackScope scope;
     std::vector<const GameObject*> stack{this};
     while (!stack.empty()) {
         const GameObject* g = stack.back();

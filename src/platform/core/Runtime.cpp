@@ -1,6 +1,7 @@
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
@@ -59,6 +60,7 @@ void Runtime::ComponentAttached(Component* c) {
 
 void Runtime::EndBuild() {
     if (--buildDepth > 0) return;
+    CallbackScope scope;
     auto pending = std::move(pendingActivation);
     pendingActivation.clear();
     // Awake for the whole tree first, so each component can find the others.
@@ -75,6 +77,7 @@ void Runtime::EndBuild() {
 }
 
 void Runtime::Activate(Component* c) {
+    CallbackScope scope;
     if (!c->awoken) {
         c->awoken = true;
         c->Awake();
@@ -87,6 +90,7 @@ void Runtime::Activate(Component* c) {
 }
 
 void Runtime::Deactivate(Component* c) {
+    CallbackScope scope;
     if (c->onEnableCalled) {
         c->onEnableCalled = false;
         c->OnDisable();
@@ -146,34 +150,56 @@ void Runtime::Frame(float unscaledDt) {
 }
 
 void Runtime::RunUpdates(bool late) {
-    // Objects made during the pass are indexed past `count` and wait for the next frame.
+    // Objects made during the pass are indexed past `count` and wait for the next pass. Before
+    // the updates, one pass starts every new component, so no Update runs ahead of a Start.
     size_t count = objects.size();
-    for (size_t i = 0; i < count && i < objects.size(); ++i) {
-        GameObject* g = objects[i].get();
-        if (g->destroying || !g->activeInHierarchy()) continue;
-        size_t n = g->components.size();
-        for (size_t j = 0; j < n && j < g->components.size(); ++j) {
-            Component* c = g->components[j].get();
-            if (c->destroying || !c->enabledFlag || !c->awoken) continue;
-            if (!c->started) {
-                c->started = true;
-                c->Start();
-                if (c->destroying || !c->enabledFlag || !g->activeInHierarchy()) continue;
+    for (int pass = late ? 1 : 0; pass < 2; ++pass)
+        for (size_t i = 0; i < count && i < objects.size(); ++i) {
+            GameObject* g = objects[i].get();
+            if (g->destroying) continue;
+            size_t n = g->components.size();
+            for (size_t j = 0; j < n && j < g->components.size(); ++j) {
+                if (!g->activeInHierarchy()) break;  // a sibling may have switched it off
+                Component* c = g->components[j].get();
+                if (c->destroying || !c->enabledFlag || !c->awoken) continue;
+                if (!c->started) {
+                    c->started = true;
+                    c->Start();
+                    if (c->destroying || !c->enabledFlag || !g->activeInHierarchy()) continue;
+                }
+                if (pass == 0) continue;
+                if (late)
+                    c->LateUpdate();
+                else
+                    c->Update();
             }
-            if (late)
-                c->LateUpdate();
-            else
-                c->Update();
-            if (!g->activeInHierarchy()) break;
         }
-    }
 }
 
 void Runtime::RequestAtEndOfFrame(std::function<void()> work) {
-    if (inFrame)
+    if (inFrame || callbackDepth > 0)
         endOfFrameWork.push_back(std::move(work));
     else
         work();
+}
+
+void Runtime::LeaveCallbacks() {
+    if (--callbackDepth > 0 || inFrame) return;
+    FlushOutsideFrame();
+}
+
+// What callbacks asked for outside a frame, in frame order: destroys, then scene switches.
+void Runtime::FlushOutsideFrame() {
+    ++callbackDepth;  // requests made while flushing join this loop
+    for (int guard = 0; guard < 16; ++guard) {
+        RunDestroys();
+        if (endOfFrameWork.empty()) break;
+        auto work = std::move(endOfFrameWork);
+        endOfFrameWork.clear();
+        for (auto& w : work)
+            w();
+    }
+    --callbackDepth;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -198,6 +224,7 @@ Coroutine Runtime::StartRoutine(Component* owner, Routine routine) {
 
 void Runtime::Resume(const std::shared_ptr<RoutineState>& r) {
     if (r->done || !r->handle) return;
+    CallbackScope scope;
     r->running = true;
     r->wait = {};
     r->wait.until = Time::frameCount;  // NextFrame: resume on a later frame
@@ -328,7 +355,7 @@ void Runtime::ScheduleDestroy(Object* object, float delay) {
         }
     }
     destroys.push_back({object->GetInstanceID(), 0});
-    if (!inFrame) RunDestroys();
+    if (!inFrame && callbackDepth == 0) FlushOutsideFrame();
 }
 
 void Runtime::RunDestroys() {
@@ -375,50 +402,66 @@ void Runtime::DestroyComponentNow(Component* c) {
 }
 
 void Runtime::DestroyNow(GameObject* object) {
-    // Children first are collected, then every component hears OnDisable/OnDestroy before any
-    // object is freed, so a component may still look at its siblings while it goes.
-    std::vector<GameObject*> tree;
-    std::vector<Transform*> stack{object->transform};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        tree.push_back(t->gameObject);
-        for (int i = 0; i < t->childCount(); ++i)
-            stack.push_back(t->GetChild(i));
-    }
-    for (GameObject* g : tree) {
-        g->destroying = true;
-        for (size_t i = 0; i < g->components.size(); ++i) {
-            Component* c = g->components[i].get();
-            c->destroying = true;
-            if (c->onEnableCalled) {
-                c->onEnableCalled = false;
-                c->OnDisable();
+    // The object and everything under it. Every component hears OnDisable, then OnDestroy,
+    // before any object is freed, so it may still look at its siblings while it goes. Those
+    // callbacks may make a child under a going object or move one elsewhere, so the set is
+    // gathered again after them and every link from a survivor into it is cut before freeing.
+    std::vector<GameObject*> tree{object};
+    std::unordered_set<const GameObject*> going{object};
+    size_t heard = 0;
+    for (int round = 0; round < 8; ++round) {
+        for (size_t i = 0; i < tree.size(); ++i)
+            for (Transform* child : tree[i]->transform->children)
+                if (going.insert(child->gameObject).second) tree.push_back(child->gameObject);
+        if (heard == tree.size()) break;
+        size_t end = tree.size();
+        for (size_t k = heard; k < end; ++k) {
+            GameObject* g = tree[k];
+            g->destroying = true;
+            for (size_t i = 0; i < g->components.size(); ++i) {
+                Component* c = g->components[i].get();
+                c->destroying = true;
+                if (c->onEnableCalled) {
+                    c->onEnableCalled = false;
+                    c->OnDisable();
+                }
             }
         }
-    }
-    for (GameObject* g : tree)
-        for (size_t i = 0; i < g->components.size(); ++i) {
-            Component* c = g->components[i].get();
-            if (c->awoken) c->OnDestroy();
-            StopRoutines(c->GetInstanceID());
-            CancelInvokes(c->GetInstanceID(), "");
+        for (size_t k = heard; k < end; ++k) {
+            GameObject* g = tree[k];
+            for (size_t i = 0; i < g->components.size(); ++i) {
+                Component* c = g->components[i].get();
+                c->destroying = true;  // added by an OnDisable above
+                if (c->onEnableCalled) {
+                    c->onEnableCalled = false;
+                    c->OnDisable();
+                }
+                if (c->awoken) c->OnDestroy();
+                StopRoutines(c->GetInstanceID());
+                CancelInvokes(c->GetInstanceID(), "");
+            }
         }
-    if (Transform* p = object->transform->parent()) {
-        auto& sib = p->children;
-        sib.erase(std::remove(sib.begin(), sib.end(), object->transform), sib.end());
-        object->transform->parentTransform = nullptr;
+        heard = end;
     }
+    for (GameObject* g : tree) {
+        Transform* p = g->transform->parentTransform;
+        if (!p || going.count(p->gameObject)) continue;
+        auto& sib = p->children;
+        sib.erase(std::remove(sib.begin(), sib.end(), g->transform), sib.end());
+        g->transform->parentTransform = nullptr;
+    }
+    // Modules drop their references while the whole tree still exists.
+    for (GameObject* g : tree)
+        for (auto& l : destroyListeners) {
+            for (auto& c : g->components)
+                l.second(c.get());
+            l.second(g);
+        }
     for (GameObject* g : tree)
         Free(g);
 }
 
 void Runtime::Free(GameObject* object) {
-    for (auto& l : destroyListeners) {
-        for (auto& c : object->components)
-            l.second(c.get());
-        l.second(object);
-    }
     auto it = std::find_if(objects.begin(), objects.end(),
                            [object](const auto& p) { return p.get() == object; });
     if (it == objects.end()) return;
@@ -433,24 +476,26 @@ void Runtime::Free(GameObject* object) {
 void Runtime::Quit() {
     if (quitting) return;
     quitting = true;
+    CallbackScope scope;
     for (size_t i = 0; i < objects.size(); ++i)
         for (size_t j = 0; j < objects[i]->components.size(); ++j)
             objects[i]->components[j]->OnApplicationQuit();
 }
 
 void Runtime::Reset() {
-    bool was = inFrame;
-    inFrame = true;  // collect first, destroy together below
-    std::vector<GameObject*> roots;
-    for (auto& o : objects)
-        if (!o->transform->parent()) roots.push_back(o.get());
-    for (GameObject* o : roots) ScheduleDestroy(o, 0);
-    inFrame = false;
-    destroys.erase(std::remove_if(destroys.begin(), destroys.end(),
-                                  [](const PendingDestroy& d) { return d.due > 0; }),
-                   destroys.end());
-    RunDestroys();
-    inFrame = was;
+    // Collect first, destroy together; an OnDestroy may make new objects, so go round again.
+    ++callbackDepth;
+    for (int round = 0; round < 8 && !objects.empty(); ++round) {
+        std::vector<uint64_t> roots;
+        for (auto& o : objects)
+            if (!o->transform->parent()) roots.push_back(o->GetInstanceID());
+        for (uint64_t id : roots)
+            ScheduleDestroy(Lookup(id), 0);  // marks every tree as going first
+        for (uint64_t id : roots)
+            if (auto* g = dynamic_cast<GameObject*>(Lookup(id))) DestroyNow(g);
+        destroys.clear();
+    }
+    --callbackDepth;
     for (auto& r : routines)
         StopRoutine(Coroutine(r));
     routines.clear();

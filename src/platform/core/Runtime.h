@@ -58,7 +58,10 @@ public:
     GameObject* Adopt(std::unique_ptr<GameObject> object);
     void ScheduleDestroy(Object* object, float delay);
     // Runs the destroys that are due now, mid-frame (scene switches).
-    void FlushDestroys() { RunDestroys(); }
+    void FlushDestroys() {
+        CallbackScope scope;
+        RunDestroys();
+    }
     void ComponentAttached(Component* c);
     void Activate(Component* c);
     void Deactivate(Component* c);
@@ -72,6 +75,17 @@ public:
     void RequestAtEndOfFrame(std::function<void()> work);
     int activeScene = 1;
     static constexpr int persistentScene = 0;
+
+    // Held while the core calls into game code. Outside a frame, a destroy or scene switch asked
+    // for inside it waits until the outermost scope closes, so no loop of the core ever sees an
+    // object freed under it; at the top level outside a frame they still happen at once.
+    class CallbackScope {
+    public:
+        CallbackScope() { ++Get().callbackDepth; }
+        ~CallbackScope() { Get().LeaveCallbacks(); }
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+    };
 
 private:
     struct System {
@@ -101,6 +115,8 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* c);
     void Free(GameObject* object);
+    void LeaveCallbacks();
+    void FlushOutsideFrame();
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::unordered_map<uint64_t, Object*> live;
@@ -114,6 +130,7 @@ private:
     std::vector<std::function<void()>> endOfFrameWork;
     int nextSystemId = 1;
     int buildDepth = 0;
+    int callbackDepth = 0;
     bool quitting = false;
     bool inFrame = false;
 };

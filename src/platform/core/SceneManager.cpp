@@ -39,6 +39,7 @@ State& S() {
         Runtime::Get().AddSystem(FramePhase::EndOfFrame, StepLoads);
         Runtime::Get().AddResetListener([] {
             S().loads.clear();
+            S().listeners.clear();
             S().active = {};
         });
     }
@@ -55,11 +56,16 @@ int IndexOf(std::string_view name) {
 void Switch(int index) {
     auto& s = S();
     auto& rt = Runtime::Get();
+    if (index < 0 || index >= static_cast<int>(s.build.size())) return;  // build list changed
+    // A load asked for while this one builds waits until it is done.
+    Runtime::CallbackScope scope;
     // Everything of the old scenes goes; the persistent scene stays.
     std::vector<GameObject*> roots;
     for (const auto& o : rt.Objects())
-        if (o->sceneHandle() != Runtime::persistentScene && !o->transform->parent()) roots.push_back(o.get());
-    for (GameObject* o : roots) Object::Destroy(o);
+        if (o->sceneHandle() != Runtime::persistentScene && !o->transform->parent())
+            roots.push_back(o.get());
+    for (GameObject* o : roots)
+        Object::Destroy(o);
     rt.FlushDestroys();  // the old scene is gone before the new one wakes
     Scene scene{s.build[index].name, index, ++s.nextHandle};
     s.active = scene;
