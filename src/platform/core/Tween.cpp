@@ -35,6 +35,7 @@ struct TweenData {
     std::vector<Item> items;
     bool isSequence = false;
     float lastAppendAt = 0;
+    int pass = 0;  // sequences: passes already played
 
     float TotalDuration() const {
         return loops < 0 ? 1e30f : delay + duration * static_cast<float>(loops);
@@ -85,6 +86,7 @@ void Evaluate(TweenData& t);
 
 void EvaluateSequence(TweenData& t, float local) {
     for (size_t i = 0; i < t.items.size(); ++i) {
+        if (t.killed) return;  // a child's callback may kill the sequence
         auto& item = t.items[i];
         if (local < item.at) continue;
         if (item.callback) {
@@ -97,6 +99,20 @@ void EvaluateSequence(TweenData& t, float local) {
         } else if (item.tween && !item.tween->killed) {
             item.tween->elapsed = local - item.at;
             Evaluate(*item.tween);
+        }
+    }
+}
+
+// A sequence's next pass plays every item again; children keep the start values they took.
+void Rewind(TweenData& t) {
+    for (auto& item : t.items) {
+        item.fired = false;
+        if (!item.tween) continue;
+        item.tween->complete = false;
+        item.tween->elapsed = 0;
+        if (item.tween->isSequence) {
+            item.tween->pass = 0;
+            Rewind(*item.tween);
         }
     }
 }
@@ -116,10 +132,21 @@ void Evaluate(TweenData& t) {
         if (t.killed) return;
     }
     if (t.isSequence) {
-        EvaluateSequence(t, std::min(local, t.duration));
+        // Loops replay the whole sequence from its start (a yoyo sequence loops the same way).
+        float span = t.duration;
+        bool lastPass = t.loops >= 0 && t.pass >= t.loops - 1;
+        while (span > 0 && !lastPass && local >= span * static_cast<float>(t.pass + 1)) {
+            EvaluateSequence(t, span);
+            if (t.killed) return;
+            ++t.pass;
+            Rewind(t);
+            lastPass = t.loops >= 0 && t.pass >= t.loops - 1;
+        }
+        local -= span * static_cast<float>(t.pass);
+        EvaluateSequence(t, std::min(local, span));
         if (t.killed) return;
         if (t.onUpdate) t.onUpdate();
-        if (local >= t.duration) Finish(t);
+        if (lastPass && local >= span) Finish(t);
         return;
     }
     bool finished;
@@ -234,15 +261,16 @@ void Tweener::Kill(bool complete) {
     if (!d || d->killed || d->complete) return;
     if (complete) {
         Complete();
-        return;
+        if (d->complete) return;
     }
-    d->killed = true;
+    d->killed = true;  // also when it could not complete (an endless child, a target gone)
 }
 
 void Tweener::Complete() {
     if (!d || d->killed || d->complete) return;
-    d->elapsed = d->loops < 0 ? d->delay : 1e9;
-    if (d->loops < 0) d->loops = 1;
+    Runtime::CallbackScope scope;
+    if (d->loops < 0) d->loops = d->pass + 1;  // an endless tween ends with its current loop
+    d->elapsed = 1e9;
     Evaluate(*d);
 }
 
@@ -310,6 +338,7 @@ TweenSequence& TweenSequence::PrependInterval(float seconds) {
     for (auto& item : d->items)
         item.at += seconds;
     d->duration += seconds;
+    d->lastAppendAt += seconds;
     return *this;
 }
 
@@ -429,6 +458,7 @@ TweenSequence Sequence() {
 
 namespace {
 int KillWhere(const std::function<bool(const TweenData&)>& match, bool complete) {
+    Runtime::CallbackScope scope;
     int n = 0;
     auto list = Sched().active;  // completing may start new tweens
     for (auto& t : list) {
@@ -488,8 +518,11 @@ std::string Lower(std::string_view s) {
 class Args {
 public:
     explicit Args(const TweenHash& h) {
-        for (const auto& [k, v] : h)
-            values.emplace(Lower(k), v);
+        for (const auto& [k, v] : h) {
+            std::string key = Lower(k);
+            if (auto* g = std::get_if<GameObject*>(&v); g && *g) ids[key] = (*g)->GetInstanceID();
+            values.emplace(std::move(key), v);
+        }
     }
     const TweenArgValue* Get(const char* key) const {
         auto it = values.find(key);
@@ -514,10 +547,13 @@ public:
         if (auto* s = v ? std::get_if<std::string>(v) : nullptr) return *s;
         return {};
     }
+    // An object argument, or null once that object is gone (a tween may start long after).
     GameObject* Object(const char* key) const {
         const auto* v = Get(key);
-        if (auto* g = v ? std::get_if<GameObject*>(v) : nullptr) return *g;
-        return nullptr;
+        auto* g = v ? std::get_if<GameObject*>(v) : nullptr;
+        if (!g || !*g) return nullptr;
+        auto id = ids.find(key);
+        return id != ids.end() && ::Object::FindById(id->second) == *g ? *g : nullptr;
     }
     // A Vector3, or a GameObject's world position; per-axis keys override single axes.
     bool Vector(const char* key, Vector3& out, bool local) const {
@@ -527,8 +563,8 @@ public:
             out = *p;
             return true;
         }
-        if (auto* g = std::get_if<GameObject*>(v); g && *g) {
-            out = local ? (*g)->transform->localPosition : (*g)->transform->position();
+        if (GameObject* g = Object(key)) {
+            out = local ? g->transform->localPosition : g->transform->position();
             return true;
         }
         return false;
@@ -546,6 +582,7 @@ public:
 
 private:
     std::map<std::string, TweenArgValue> values;
+    std::map<std::string, uint64_t> ids;  // of the objects among the values, taken while alive
 };
 
 // Calls `name` by name on the callback's target (default: the tweened object).
@@ -557,6 +594,8 @@ std::function<void()> Callback(const Args& a, GameObject* self, const char* name
     if (!target) target = self;
     Ref<GameObject> ref(target);
     MethodArg arg;
+    bool objectArg = false;
+    Ref<GameObject> param;  // an object argument reads as null once it is gone
     if (const auto* p = a.Get(paramsKey)) {
         if (auto* i = std::get_if<int>(p))
             arg = *i;
@@ -564,11 +603,16 @@ std::function<void()> Callback(const Args& a, GameObject* self, const char* name
             arg = *f;
         else if (auto* s = std::get_if<std::string>(p))
             arg = *s;
-        else if (auto* g = std::get_if<GameObject*>(p))
-            arg = static_cast<::Object*>(*g);
+        else if (std::get_if<GameObject*>(p))
+            objectArg = true, param = a.Object(paramsKey);
     }
-    return [ref, name, arg] {
-        if (GameObject* g = ref.get()) g->SendMessage(name, arg);
+    return [ref, name, arg, objectArg, param] {
+        GameObject* g = ref.get();
+        if (!g) return;
+        if (objectArg)
+            g->SendMessage(name, MethodArg(static_cast<::Object*>(param.get())));
+        else
+            g->SendMessage(name, arg);
     };
 }
 

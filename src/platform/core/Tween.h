@@ -32,7 +32,8 @@ public:
     Tweener& SetEase(std::string_view name);  // unknown names keep the current curve, logged
     Tweener& SetDelay(float seconds);
     Tweener& SetRealtime(bool realtime = true);
-    Tweener& SetLoops(int loops, bool yoyo = false);  // -1 loops forever
+    // -1 loops forever. A sequence replays from its start on each loop (yoyo or not).
+    Tweener& SetLoops(int loops, bool yoyo = false);
     Tweener& SetTarget(Object* target);
     Tweener& SetId(std::string id);
     Tweener& OnStart(std::function<void()> fn);

@@ -42,22 +42,23 @@ TEST_P(Eases, StartAtZeroEndAtOneAndMatchTheCurveAtHalf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Core, Eases,
-    ::testing::Values(EaseCase{"linear", 0.5f}, EaseCase{"easeInQuad", 0.25f}, EaseCase{"easeOutQuad", 0.75f},
-                      EaseCase{"easeInOutQuad", 0.5f}, EaseCase{"easeInCubic", 0.125f},
-                      EaseCase{"easeOutCubic", 0.875f}, EaseCase{"easeInOutCubic", 0.5f},
-                      EaseCase{"easeInQuart", 0.0625f}, EaseCase{"easeOutQuart", 0.9375f},
-                      EaseCase{"easeInOutQuart", 0.5f}, EaseCase{"easeInQuint", 0.03125f},
-                      EaseCase{"easeOutQuint", 0.96875f}, EaseCase{"easeInOutQuint", 0.5f},
-                      EaseCase{"easeInSine", 0.292893f}, EaseCase{"easeOutSine", 0.707107f},
-                      EaseCase{"easeInOutSine", 0.5f}, EaseCase{"easeInExpo", 0.03125f},
-                      EaseCase{"easeOutExpo", 0.96875f}, EaseCase{"easeInOutExpo", 0.5f},
-                      EaseCase{"easeInCirc", 0.133975f}, EaseCase{"easeOutCirc", 0.866025f},
-                      EaseCase{"easeInOutCirc", 0.5f}, EaseCase{"easeInBack", -0.0876975f},
-                      EaseCase{"easeOutBack", 1.0876975f}, EaseCase{"easeInOutBack", 0.5f},
-                      EaseCase{"easeInElastic", -0.015625f}, EaseCase{"easeOutElastic", 1.015625f},
-                      EaseCase{"easeInOutElastic", 0.5f}, EaseCase{"easeInBounce", 0.234375f},
-                      EaseCase{"easeOutBounce", 0.765625f}, EaseCase{"easeInOutBounce", 0.5f},
-                      EaseCase{"InOutSine", 0.5f}, EaseCase{"OUTQUAD", 0.75f}),
+    ::testing::Values(EaseCase{"linear", 0.5f}, EaseCase{"easeInQuad", 0.25f},
+                      EaseCase{"easeOutQuad", 0.75f}, EaseCase{"easeInOutQuad", 0.5f},
+                      EaseCase{"easeInCubic", 0.125f}, EaseCase{"easeOutCubic", 0.875f},
+                      EaseCase{"easeInOutCubic", 0.5f}, EaseCase{"easeInQuart", 0.0625f},
+                      EaseCase{"easeOutQuart", 0.9375f}, EaseCase{"easeInOutQuart", 0.5f},
+                      EaseCase{"easeInQuint", 0.03125f}, EaseCase{"easeOutQuint", 0.96875f},
+                      EaseCase{"easeInOutQuint", 0.5f}, EaseCase{"easeInSine", 0.292893f},
+                      EaseCase{"easeOutSine", 0.707107f}, EaseCase{"easeInOutSine", 0.5f},
+                      EaseCase{"easeInExpo", 0.03125f}, EaseCase{"easeOutExpo", 0.96875f},
+                      EaseCase{"easeInOutExpo", 0.5f}, EaseCase{"easeInCirc", 0.133975f},
+                      EaseCase{"easeOutCirc", 0.866025f}, EaseCase{"easeInOutCirc", 0.5f},
+                      EaseCase{"easeInBack", -0.0876975f}, EaseCase{"easeOutBack", 1.0876975f},
+                      EaseCase{"easeInOutBack", 0.5f}, EaseCase{"easeInElastic", -0.015625f},
+                      EaseCase{"easeOutElastic", 1.015625f}, EaseCase{"easeInOutElastic", 0.5f},
+                      EaseCase{"easeInBounce", 0.234375f}, EaseCase{"easeOutBounce", 0.765625f},
+                      EaseCase{"easeInOutBounce", 0.5f}, EaseCase{"InOutSine", 0.5f},
+                      EaseCase{"OUTQUAD", 0.75f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EaseNames, SpringSettlesAndPunchReturnsToRest) {
@@ -86,7 +87,8 @@ TEST_F(TweenFixture, TimeZeroStillCompletesAndRealtimeIgnoresPause) {
     auto* g = GameObject::Create("g");
     int zero = 0, real = 0, scaled = 0;
     Tween::Scale(g->transform, 2.0f, 0.0f).OnComplete([&] { ++zero; });
-    Tween::DelayedCall(0.5f, [&] { ++real; }, true);
+    Tween::DelayedCall(
+        0.5f, [&] { ++real; }, true);
     Tween::DelayedCall(0.5f, [&] { ++scaled; });
     Time::timeScale = 0.0f;
     Frames(40);
@@ -100,14 +102,19 @@ TEST_F(TweenFixture, SequenceRunsAppendsJoinsAndInsertsInTimeOrder) {
     std::vector<std::string> order;
     auto* g = GameObject::Create("g");
     TweenSequence s = Tween::Sequence();
-    s.Append(Tween::LocalMove(g->transform, {1, 0, 0}, 0.5f).OnComplete([&] { order.push_back("move"); }))
+    s.Append(Tween::LocalMove(g->transform, {1, 0, 0}, 0.5f).OnComplete([&] {
+         order.push_back("move");
+     }))
         .Join(Tween::Scale(g->transform, 3.0f, 0.25f).OnComplete([&] { order.push_back("scale"); }))
         .AppendCallback([&] { order.push_back("callback@0.5"); })
         .AppendInterval(0.5f)
-        .Insert(0.1f, Tween::Value(0.0f, 1.0f, 0.1f, [](float) {}).OnComplete([&] { order.push_back("insert"); }));
+        .Insert(0.1f, Tween::Value(0.0f, 1.0f, 0.1f, [](float) {}).OnComplete([&] {
+            order.push_back("insert");
+        }));
     s.OnComplete([&] { order.push_back("sequence"); });
     Frames(70);
-    EXPECT_EQ(order, (std::vector<std::string>{"insert", "scale", "move", "callback@0.5", "sequence"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"insert", "scale", "move", "callback@0.5", "sequence"}));
     EXPECT_FLOAT_EQ(s.Duration(), 1.0f);
 }
 
@@ -130,7 +137,10 @@ TEST_F(TweenFixture, NamedArgumentsMoveAndCallCompletionByName) {
 TEST_F(TweenFixture, NamedValueToReportsEachValueAndTimeZeroCompletes) {
     auto* g = GameObject::Create("g");
     auto* rx = g->AddComponent<Receiver>();
-    TweenArgs::ValueTo(g, {{"from", 0.0f}, {"to", 1.0f}, {"time", 0.0f}, {"onupdate", std::string("OnValue")},
+    TweenArgs::ValueTo(g, {{"from", 0.0f},
+                           {"to", 1.0f},
+                           {"time", 0.0f},
+                           {"onupdate", std::string("OnValue")},
                            {"oncomplete", std::string("Done")}});
     Frames(1);
     ASSERT_EQ(rx->values.size(), 1u);
@@ -149,6 +159,146 @@ TEST_F(TweenFixture, TweensDieWithTheirTargetAndKillStopsThem) {
     Frames(90);
     EXPECT_EQ(done, 0);
     EXPECT_EQ(Tween::ActiveCount(), 0);
+}
+
+TEST_F(TweenFixture, KillWithCompleteEndsAnEndlessTweenAtItsEnd) {
+    auto* g = GameObject::Create("g");
+    int done = 0;
+    Tween::Move(g->transform, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] {
+        ++done;
+    });
+    Frames(30);
+    EXPECT_EQ(Tween::Kill(g, true), 1);
+    EXPECT_FALSE(Tween::IsTweening(g));
+    EXPECT_FLOAT_EQ(g->transform->position().x, 10.0f);
+    EXPECT_EQ(done, 1);
+    Frames(30);
+    EXPECT_FLOAT_EQ(g->transform->position().x, 10.0f);
+    EXPECT_EQ(done, 1);
+}
+
+struct LoopCase {
+    const char* name;
+    int loops;
+    bool yoyo;
+    float endX;
+};
+
+class TweenLoops : public RuntimeTest, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(TweenLoops, EndWhereTheirLastLoopEndsAndCompleteOnce) {
+    const LoopCase& c = GetParam();
+    auto* g = GameObject::Create("g");
+    int done = 0;
+    Tween::LocalMove(g->transform, {4, 0, 0}, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetLoops(c.loops, c.yoyo)
+        .OnComplete([&] { ++done; });
+    Frames(45);  // 0.75 s: half way through the second loop
+    EXPECT_NEAR(g->transform->localPosition.x, c.yoyo ? 2.0f : 2.0f, 0.1f) << c.name;
+    Frames(60 * c.loops);
+    EXPECT_FLOAT_EQ(g->transform->localPosition.x, c.endX) << c.name;
+    EXPECT_EQ(done, 1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, TweenLoops,
+                         ::testing::Values(LoopCase{"Restart2", 2, false, 4.0f},
+                                           LoopCase{"Yoyo2", 2, true, 0.0f},
+                                           LoopCase{"Yoyo3", 3, true, 4.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TweenFixture, SequenceLoopsReplayItsChildrenAndCallbacks) {
+    auto* g = GameObject::Create("g");
+    int calls = 0, done = 0;
+    TweenSequence s = Tween::Sequence();
+    s.Append(Tween::LocalMove(g->transform, {1, 0, 0}, 0.25f).SetEase(Ease::Linear))
+        .AppendCallback([&] { ++calls; })
+        .AppendInterval(0.25f);
+    s.SetLoops(3).OnComplete([&] { ++done; });
+    Frames(40);  // 2/3 s: the move runs again from its start in the second pass
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(g->transform->localPosition.x, 0.667f, 0.02f);
+    Frames(60);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(TweenFixture, SequenceChildDelaysAndPrependedIntervalsShiftWhatFollows) {
+    auto* g = GameObject::Create("g");
+    std::vector<std::string> order;
+    float joined = 0;
+    TweenSequence s = Tween::Sequence();
+    s.Append(Tween::Value(0.0f, 1.0f, 0.25f, [](float) {}).SetDelay(0.25f).OnComplete([&] {
+        order.push_back("a@0.75");
+    }));
+    s.PrependInterval(0.25f);
+    s.Join(Tween::Value(0.0f, 1.0f, 0.5f,
+                        [&](float v) { joined = v; }));  // starts with the appended one
+    s.Append(Tween::Value(0.0f, 1.0f, 0.25f, [](float) {}).OnComplete([&] {
+        order.push_back("b@1.0");
+    }));
+    EXPECT_FLOAT_EQ(s.Duration(), 1.0f);
+    Frames(12);  // 0.2 s: nothing has started
+    EXPECT_EQ(joined, 0.0f);
+    Frames(33);  // 0.75 s
+    EXPECT_EQ(order, std::vector<std::string>{"a@0.75"});
+    EXPECT_NEAR(joined, 1.0f, 0.01f);
+    Frames(16);
+    EXPECT_EQ(order, (std::vector<std::string>{"a@0.75", "b@1.0"}));
+    (void)g;
+}
+
+TEST_F(TweenFixture, ACallbackKillingItsSequenceStopsWhatComesAfterIt) {
+    int late = 0;
+    TweenSequence s = Tween::Sequence();
+    s.Append(Tween::Value(0.0f, 1.0f, 0.1f, [](float) {}).OnComplete([&] { s.Kill(); }));
+    s.InsertCallback(0.1f, [&] { ++late; });
+    Frames(20);
+    EXPECT_EQ(late, 0);
+    EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(TweenFixture, CallbacksThatKillTweensOrLoadASceneMidTween) {
+    SceneManager::AddToBuild("Busy", [] {
+        std::vector<GameObject*> movers;
+        for (int i = 0; i < 20; ++i) {
+            auto* g = GameObject::Create("mover");
+            movers.push_back(g);
+            Tween::Move(g->transform, {5, 0, 0}, 1.0f);
+            TweenArgs::ScaleTo(g, {{"scale", Vector3{2, 2, 2}}, {"time", 2.0f}});
+            TweenSequence s = Tween::Sequence();
+            s.Append(Tween::Rotate(g->transform, {0, 90, 0}, 0.5f)).AppendCallback([] {
+                SceneManager::LoadScene("Quiet");
+            });
+            s.SetTarget(g);
+        }
+        // Half the movers lose their tweens part way, from another tween's callback.
+        Tween::DelayedCall(0.25f, [movers] {
+            for (size_t i = 0; i < movers.size(); i += 2) {
+                Tween::Kill(movers[i]);
+                TweenArgs::Stop(movers[i]);
+            }
+        });
+    });
+    SceneManager::AddToBuild("Quiet", [] { GameObject::Create("still"); });
+    SceneManager::LoadScene("Busy");
+    Frames(60);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Quiet");
+    EXPECT_EQ(Tween::ActiveCount(), 0);
+    EXPECT_EQ(Runtime::Get().Objects().size(), 1u);
+}
+
+TEST_F(TweenFixture, NamedMoveTowardsAnObjectDestroyedBeforeItStarts) {
+    LogCapture logs;
+    auto* g = GameObject::Create("mover");
+    auto* goal = GameObject::Create("goal");
+    goal->transform->SetPosition({3, 0, 0});
+    TweenArgs::MoveTo(g, {{"position", goal}, {"time", 0.5f}, {"delay", 0.25f}});
+    Object::Destroy(goal);
+    Frames(60);
+    // The goal is gone: the object stays where it was rather than reading freed memory.
+    EXPECT_EQ(g->transform->position(), Vector3());
 }
 
 }  // namespace
