@@ -97,6 +97,7 @@ def build(lib, clips, shared):
     run_keys = C.add_cycle(lib, "batRun", C.RUN, 16, 5.5, bat_run_upper())
     C.cycle_clip(clips.new("batsman", "run", 16, "loop"), run_keys)
     runner_clips(lib, clips, shared)
+    extra_clips(lib, clips, shared)
 
 
 def runner_clips(lib, clips, shared):
@@ -192,3 +193,125 @@ def runner_backing_up(lib, clips):
     c = clips.new("batsman", "reachTheCrease", 24)
     c.key(0, "batRun_00", ease="linear").key(6, "runner_reach1").key(14, "runner_reach2")
     c.key(24, "runner_idle_puff")
+
+
+def walk_track_clip(lib, clips, name, length, speed, start_z, upper, set_name="batsman",
+                    lean=2.0):
+    """A walk that travels along +z on the pelvis (for clips whose root stays put)."""
+    import motion as M
+    fps = 25.0
+    track = L.Track()
+    g = C.WALK
+    t_end = length / fps
+    for i in range(0, 41):
+        t = t_end * i / 40.0
+        track.pelvis_key(t, (0.0, g.height, start_z + speed * t), 0.0)
+    cadence = 1.85
+    L.plan_steps(track, 0.1, t_end + 0.5, lambda t: cadence, lambda t: g, "L")
+    clip = clips.new(set_name, name, length, "once")
+    for f in range(0, length + 1, 2):
+        t = f / fps
+        spec, _ = L.legs_spec(track, t, g)
+        sw = L.swing_of(track, t)
+        spec.update(upper(sw))
+        spec["spine"] = (lean, -2.0 * sw, 0.0)
+        pose = K.build(spec)
+        M.key_from_pose(clip, f, pose)
+    return clip
+
+
+def bat_carry_upper(look_down=0.0):
+    def upper(sw):
+        rot = L.arms_for_swing(sw, amp=16.0, elbow=18.0, elbow_amp=10.0, bias=-3.0, spread=7.0)
+        rot["upperArm_R"] = (-12.0 - 6.0 * sw, 0.0, 10.0)
+        rot["lowerArm_R"] = (-20.0, 0.0, 0.0)
+        return {"rot": rot, "batLocal": (-20.0, 0.0, 0.0),
+                "after": {"head": (look_down, 0.0, 0.0)}}
+    return upper
+
+
+def extra_clips(lib, clips, shared):
+    # leaving the ball: bat held high out of the way, then lowered
+    lib.make("bat_leave", stance_spec(
+        pelvis=(-0.12, 0.86, 0.06), footL=K.foot(-0.45, 0.12, yaw=5.0),
+        bat=K.bat((0.05, 1.55, 0.25), (0.2, 2.2, 0.0), (-0.3, 0.0, 1.0),
+                  elbowR=(0.8, -0.6, -0.2), elbowL=(-0.3, -0.8, 0.6)),
+        look=(-0.2, 0.6, 0.5)), fit_trunk=True)
+    lib.make("bat_leave_watch", stance_spec(
+        pelvis=(-0.1, 0.87, 0.06), footL=K.foot(-0.45, 0.12, yaw=5.0),
+        bat=K.bat((0.08, 1.5, 0.2), (0.3, 2.15, -0.05), (-0.3, 0.0, 1.0),
+                  elbowR=(0.8, -0.6, -0.2), elbowL=(-0.3, -0.8, 0.6)),
+        look=(2.0, 0.5, 0.3)), fit_trunk=True)
+    c = clips.new("batsman", "bt6Leave", 44)
+    c.key(0, "bat_stance").key(8, "bat_leave").key(18, "bat_leave_watch")
+    c.key(26, "bat_leave_watch").key(36, "bat_stance").key(44, "bat_idle")
+
+    # footwork in the crease: short shuffles while the game slides the striker sideways
+    for name, dz in (("bt6Forward", 0.08), ("bt6Backward", -0.08)):
+        first, second = ("R", "L") if dz > 0 else ("L", "R")
+        for side in ("L", "R"):
+            f = dict(stance_spec())
+            key = "foot" + side
+            g = dict(f[key])
+            g["z"] += dz
+            g["lift"] = 0.06
+            f[key] = g
+            lib.make("bat_shuffle_%s_%s" % (name, side), f)
+        c = clips.new("batsman", name, 16, "loop")
+        c.key(0, "bat_stance").key(4, "bat_shuffle_%s_%s" % (name, first))
+        c.key(8, "bat_stance").key(12, "bat_shuffle_%s_%s" % (name, second))
+        c.key(16, "bat_stance")
+
+    # back to the crease after a miss: the bat stretched back over the line
+    lib.make("bat_outOfCrease", stance_spec(
+        pelvis=(-0.42, 0.82, 0.16), pelvisRot=(10.0, -14.0, 0.0),
+        footL=K.foot(-0.78, 0.34, yaw=-30.0), footR=K.foot(-0.05, 0.12, yaw=10.0),
+        bat=K.bat((-0.7, 0.72, 0.45), (-0.55, 0.0, 0.55), (-1.0, 0.0, 0.3)),
+        look=(-3.0, 0.5, 0.5)), fit_trunk=True)
+    lib.make("bat_stretchBack", {
+        "pelvis": (0.05, 0.74, 0.1), "pelvisRot": (14.0, 40.0, 0.0),
+        "spine": (26.0, 8.0, 0.0), "chest": (12.0, 8.0, 0.0),
+        "footL": K.foot(-0.45, 0.3, yaw=20.0, pitch=25.0, toe=True),
+        "footR": K.foot(0.35, 0.1, yaw=50.0),
+        "bat": K.bat((0.4, 0.62, 0.25), (1.0, 0.05, 0.3), (0.0, 1.0, 0.0), one_hand=True,
+                     elbowR=(0.6, -0.2, -0.6),
+                     handL=K.hand_rel("L", -0.1, -0.4, 0.3)),
+        "look": (1.5, 0.0, 0.2)})
+    c = clips.new("batsman", "ReturnToCrease2", 26)
+    c.key(0, "bat_outOfCrease").key(9, "bat_stretchBack").key(16, "bat_stretchBack")
+    c.key(26, "bat_idle")
+
+    # milestones: the bat raised to the dressing room
+    def salute(name, jump=0.0, both=False, wave=0.0):
+        spec = {
+            "pelvis": (0.0, 0.93 + jump, 0.0), "pelvisRot": (0.0, -30.0, 0.0),
+            "spine": (-4.0, -10.0, 0.0), "chest": (-4.0, -10.0, 0.0),
+            "footL": K.foot(-0.14, 0.02, yaw=-30.0, lift=jump),
+            "footR": K.foot(0.14, -0.02, yaw=-20.0, lift=jump),
+            "bat": K.bat((0.28 + wave, 1.9, 0.1), (0.33 + wave * 2, 2.75, 0.1),
+                         (-0.7, 0.0, 0.7), one_hand=True, elbowR=(1.0, 0.0, -0.3),
+                         handL=(K.reach("L", (-0.4, 1.0, 0.1)) if both else
+                                K.hand_rel("L", 0.0, -0.5, 0.15))),
+            "look": (-10.0, 3.0, 10.0),
+        }
+        lib.make(name, spec)
+
+    salute("bat_salute")
+    salute("bat_saluteL", wave=-0.12)
+    salute("bat_saluteR", wave=0.12)
+    salute("bat_salute2", both=True)
+    salute("bat_jump", jump=0.22, both=True)
+    lib.make("bat_crouchJoy", stance_spec(pelvis=(0.0, 0.8, 0.0), spine=(25.0, -10.0, 0.0),
+                                          look=(-5.0, 1.0, 5.0)))
+    c = clips.new("batsman", "FiftyCelebration", 110)
+    c.key(0, "bat_idle").key(16, "bat_salute").key(30, "bat_saluteL").key(44, "bat_saluteR")
+    c.key(58, "bat_saluteL").key(72, "bat_salute").key(96, "bat_idle").key(110, "bat_idle")
+    c = clips.new("batsman", "HundredCelebration", 150)
+    c.key(0, "bat_idle").key(8, "bat_crouchJoy").key(18, "bat_jump").key(28, "bat_salute2")
+    c.key(44, "bat_salute").key(58, "bat_saluteL").key(72, "bat_saluteR")
+    c.key(86, "bat_saluteL").key(100, "bat_salute2").key(130, "bat_idle").key(150, "bat_idle")
+
+    # walking off (head down) and walking in (played from 1 s, when he passes his root)
+    walk_track_clip(lib, clips, "Drumsel_BatsmanIntro02", 110, 1.3, 0.0,
+                    bat_carry_upper(look_down=14.0), lean=5.0)
+    walk_track_clip(lib, clips, "Drumsel_BatsmanIntro03", 100, 1.5, -1.5, bat_carry_upper())

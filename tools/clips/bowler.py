@@ -536,3 +536,35 @@ def follow_through_clips(lib, clips, shared):
     c = clips.new("bowler", "idle", 80, "loop")
     c.key(0, "f10_stand").key(40, "f10_stand_breath").key(80, "f10_stand")
     C.cycle_clip(clips.new("bowler", "run", 16, "loop"), shared["run"])
+
+    import fielder as FD
+    # appeals: turned to the umpire behind him, both arms up (played slowed down)
+    lib.make("f10_appealTurn", FD.appeal_spec(turn=-120.0))
+    lib.make("f10_appealTurnJump", FD.appeal_spec(turn=-140.0, jump=0.15))
+    lib.make("f10_appealLow", FD.appeal_spec(turn=-140.0, arms=0.4))
+    c = clips.new("bowler", "appeal", 50)
+    c.key(0, "f10_stand").key(8, "f10_appealTurnJump").key(18, "f10_appealTurn")
+    c.key(36, "f10_appealLow").key(50, "f10_stand")
+    lib.make("f10_lbwCrouch", {
+        "pelvis": (0.0, 0.8, 0.0), "pelvisRot": (10.0, -150.0, 0.0),
+        "spine": (20.0, 0.0, 0.0), "chest": (6.0, 0.0, 0.0),
+        "footL": K.foot(-0.25, 0.1, yaw=-120.0), "footR": K.foot(0.3, -0.15, yaw=-150.0),
+        "handR": K.reach("R", (0.2, 0.9, -0.5)), "handL": K.reach("L", (-0.6, 0.6, -0.4)),
+        "look": (0.0, 1.6, -10.0)})
+    c = clips.new("bowler", "lbwAppeal", 50)
+    c.key(0, "f10_stand").key(8, "f10_lbwCrouch").key(20, "f10_appealTurnJump")
+    c.key(34, "f10_appealTurn").key(50, "f10_stand")
+    # fielding off his own bowling: down to the ball (gathered by frame 16), up again
+    c = clips.new("bowler", "lowCatch", 30)
+    c.key(0, "f10_stand").key(8, "fld_lowCatch_reach").key(14, "fld_lowCatch_take")
+    c.key(18, "fld_lowCatch_take").key(26, "fld_lowCatch_hold").key(30, "fld_lowCatch_hold")
+    # taking the throw at the stumps: the stumps are broken 9 frames in, then the appeal
+    lib.make("f10_takeThrow", FD.catch_spec((0.0, 1.1, 0.4), depth=0.2))
+    lib.make("f10_breakStumps", FD.catch_spec((0.1, 0.6, 0.55), depth=0.6, lean=25.0),
+             fit_trunk=True)
+    c = clips.new("bowler", "collectAndStump", 44)
+    c.key(0, "fld_ready").key(3, "f10_takeThrow").key(9, "f10_breakStumps")
+    c.key(16, "fld_appeal_jump").key(30, "fld_appeal").key(44, "f10_stand")
+    c = clips.new("bowler", "collectAndStand", 26)
+    c.key(0, "fld_ready").key(3, "f10_takeThrow").key(10, "fld_hipCatch_hold")
+    c.key(26, "f10_stand")

@@ -51,7 +51,7 @@ def build_all():
     import others
     import shots
     import umpire
-    for mod in (bowler, batsman, shots, fielder, keeper, umpire, others):
+    for mod in (batsman, shots, fielder, bowler, keeper, umpire, others):
         mod.build(lib, clips, shared)
     return lib, clips
 

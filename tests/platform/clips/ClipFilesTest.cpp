@@ -232,53 +232,67 @@ TEST_F(AnimationData, GameReadersAcceptEveryFile) {
     }
 }
 
-// Clips every actor needs to stand and move, by the set they are played from.
-TEST_F(AnimationData, ClipsForStandingAndMovingExist) {
-    const char* required[] = {"bowler/Tavro_fastIdle",
-                              "bowler/Tavro_mediumIdle",
-                              "bowler/Tavro_spinIdle",
-                              "bowler/Drumsel_BowlerIdle",
-                              "bowler/Tavro_fastPaceBowling01",
-                              "bowler/Tavro_mediumPaceBowling01",
-                              "bowler/Tavro_spinPaceBowling01",
-                              "bowler/idle",
-                              "bowler/run",
-                              "batsman/Drumsel_BatsmanIdle",
-                              "batsman/Drumsel_BatsmanStanceReady",
-                              "batsman/Drumsel_BatsmanTapLoop",
-                              "batsman/Drumsel_RunnerIdle",
-                              "batsman/getReadyNew",
-                              "batsman/run",
-                              "batsman/idle",
-                              "fielder/idle",
-                              "fielder/Drumsel_FielderIdle01",
-                              "fielder/Drumsel_FielderIdle02",
-                              "fielder/Drumsel_FielderIdle03",
-                              "fielder/Drumsel_FielderIdle04",
-                              "fielder/Drumsel_FielderIdle05",
-                              "fielder/warmUp1",
-                              "fielder/warmUp2",
-                              "fielder/warmUp3",
-                              "fielder/warmUp4",
-                              "fielder/warmUp5",
-                              "fielder/getReadyInSlip",
-                              "fielder/backToIdle",
-                              "fielder/run",
-                              "fielder/walk",
-                              "keeper/idle",
-                              "keeper/Drumsel_KeeperPreIdle01",
-                              "keeper/getReady",
-                              "keeper/getReadyForSpin",
-                              "keeper/waitForBall",
-                              "keeper/keeperRun",
-                              "umpire/Idle",
-                              "umpire/IdleGetReady",
-                              "stumps/idle",
-                              "camera/NewMatch"};
-    for (const char* id : required)
-        EXPECT_TRUE(Clip(id)) << id << " is missing";
-    for (const char* loop : {"batsman/run", "fielder/run", "fielder/walk", "bowler/run",
-                             "keeper/keeperRun", "batsman/Drumsel_BatsmanTapLoop"}) {
+// Every clip the game plays, by the set it is played from.
+TEST_F(AnimationData, EveryClipTheGamePlaysExists) {
+    const std::map<std::string, std::vector<std::string>> played = {
+        {"bowler",
+         {"Tavro_fastIdle", "Tavro_mediumIdle", "Tavro_spinIdle", "Drumsel_BowlerIdle",
+          "Tavro_fastPaceBowling01", "Tavro_mediumPaceBowling01", "Tavro_spinPaceBowling01", "idle",
+          "run", "appeal", "lbwAppeal", "lowCatch", "collectAndStump", "collectAndStand"}},
+        {"batsman",
+         {"Drumsel_BatsmanIdle", "Drumsel_BatsmanStanceReady", "Drumsel_BatsmanTapLoop",
+          "Drumsel_RunnerIdle", "getReadyNew", "bt6Forward", "bt6Backward", "bt6Leave", "run",
+          "reachTheCrease", "BackToCreaseNew", "ReturnToCrease2", "idle", "FiftyCelebration",
+          "HundredCelebration", "Drumsel_BatsmanIntro02", "Drumsel_BatsmanIntro03"}},
+        {"fielder",
+         {"idle",
+          "Drumsel_FielderIdle01",
+          "Drumsel_FielderIdle02",
+          "Drumsel_FielderIdle03",
+          "Drumsel_FielderIdle04",
+          "Drumsel_FielderIdle05",
+          "warmUp1",
+          "warmUp2",
+          "warmUp3",
+          "warmUp4",
+          "warmUp5",
+          "getReadyInSlip",
+          "backToIdle",
+          "run",
+          "runComplete",
+          "walk",
+          "runAndFieldForward",
+          "diveStraight",
+          "slideAndField",
+          "lowCatch",
+          "hipCatch",
+          "sideCatch",
+          "highCatch",
+          "chestCatch",
+          "throw",
+          "appeal",
+          "celebration",
+          "celebration2",
+          "celebrationRun"}},
+        {"keeper",
+         {"idle", "Drumsel_KeeperPreIdle01", "getReady", "getReadyForSpin", "waitForBall",
+          "keeperRun", "appealFast", "appealSpin", "collectStumpAppeal", "collectAndStand"}},
+        {"umpire",
+         {"Idle", "IdleGetReady", "Out", "NotOut", "Out2_New", "3rd Umpire_New",
+          "Crouch_toNotOut_New", "NoBallFreeHit_New", "OutNoBallFreeHit_New", "WideBall_New",
+          "ByesFour_New", "DRS_Out", "DRS_NotOut", "DRS_SorryOut", "DRS_SorryNotOut"}},
+        {"stumps",
+         {"idle", "fastOffStump", "fastMidStump", "fastLegStump", "spinOffStump", "spinMidStump",
+          "spinLegStump", "allThreeStumps", "legSideStumping", "offSideStumping",
+          "fielderRunoutAway", "fielderRunoutIn"}},
+        {"camera", {"NewMatch"}},
+    };
+    for (const auto& [set, names] : played)
+        for (const auto& name : names)
+            EXPECT_TRUE(Clip(set + "/" + name)) << set << "/" << name;
+    for (const char* loop :
+         {"batsman/run", "fielder/run", "fielder/walk", "bowler/run", "keeper/keeperRun",
+          "batsman/Drumsel_BatsmanTapLoop", "fielder/celebrationRun", "batsman/bt6Forward"}) {
         const json* clip = Clip(loop);
         ASSERT_TRUE(clip) << loop;
         EXPECT_EQ((*clip)["wrap"], "loop") << loop;
@@ -358,11 +372,10 @@ TEST_F(AnimationData, ShotsMeetTheBallAtTheirTimingFrame) {
                            "frontFootOffSideDefense",
                            "bt6Defense"};
     ShotTimingTable::FillShotTimingTable();
-    int checked = 0;
     for (const char* shot : shots) {
         SCOPED_TRACE(shot);
         const json* clip = Clip(std::string("batsman/") + shot);
-        if (!clip) continue;  // shots are added one by one; the list below names the missing
+        ASSERT_TRUE(clip);
         std::string timed = shot;
         if (timed.size() > 4 && timed.ends_with("_new")) timed.resize(timed.size() - 4);
         float frame = ShotTimingTable::shotTimings.at(timed + "OptimalShotFrame");
@@ -374,9 +387,21 @@ TEST_F(AnimationData, ShotsMeetTheBallAtTheirTimingFrame) {
         }
         EXPECT_GT((*clip)["length"].get<float>(), frame + 10) << "no follow-through";
         EXPECT_EQ((*clip)["wrap"], "once");
-        ++checked;
     }
-    RecordProperty("shotClipsChecked", checked);
+}
+
+// The stumping decision reads the shot clip's time inside these frame windows, so the clips
+// run at least that long.
+TEST_F(AnimationData, ShotClipsOutlastTheirStumpingWindows) {
+    const std::pair<const char*, float> windows[] = {
+        {"bt6CoverDrive", 87}, {"bt6LegGlance", 83},     {"bt6OffDrive", 67},
+        {"bt6OnDrive", 115},   {"bt6StraightDrive", 81}, {"loftLegSide", 99},
+        {"loftOffSide", 136},  {"loftStraight", 188},    {"frontFootOffDrive", 64}};
+    for (const auto& [name, end] : windows) {
+        const json* clip = Clip(std::string("batsman/") + name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GE((*clip)["length"].get<float>(), end) << name;
+    }
 }
 
 // The keeper starts a take when the ball is this many frames of travel away; the clip must
@@ -389,9 +414,9 @@ TEST_F(AnimationData, KeeperTakesGloveTheBallAtTheirFrame) {
         {"leftShortCatch", 6},     {"spinLeftShortAppeal", 8}, {"leftSideCatch", 10},
         {"spinLeftAppeal", 12},    {"extremeLeftJump", 8},     {"diveCatchLeftAppeal", 16}};
     for (const auto& [name, frame] : takes) {
-        const json* clip = Clip(std::string("keeper/") + name);
-        if (!clip) continue;
         SCOPED_TRACE(name);
+        const json* clip = Clip(std::string("keeper/") + name);
+        ASSERT_TRUE(clip);
         EXPECT_TRUE(HasKeyAt(*clip, frame));
         EXPECT_GT((*clip)["length"].get<float>(), frame);
     }
