@@ -8,7 +8,6 @@
 #include "app/Options.h"
 #include "app/RunBackend.h"
 #include "platform/animation/Animation.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
@@ -16,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "scenes/GroundBuilder.h"
 #include "scenes/GroundLayout.h"
+#include "scenes/LayoutJson.h"
 #include "scenes/PlayerBuilder.h"
 #ifdef CRICKET_HAS_SDL
 #include "platform/sdl/GlRenderer.h"
@@ -24,36 +24,6 @@
 namespace {
 
 using nlohmann::json;
-
-Vector3 ReadVector(const json& j, const char* key, Vector3 fallback) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_array() || it->size() != 3) return fallback;
-    for (const auto& v : *it)
-        if (!v.is_number()) return fallback;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-}
-
-float ReadFloat(const json& j, const char* key, float fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-std::string ReadString(const json& j, const char* key, const std::string& fallback = {}) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-
-PlayerKit ReadKit(const json& j, PlayerKit kit) {
-    if (!j.is_object()) return kit;
-    for (auto [key, field] : {std::pair{"shirt", &kit.shirt},
-                              {"trim", &kit.trim},
-                              {"trousers", &kit.trousers},
-                              {"helmet", &kit.helmet}}) {
-        Color c;
-        if (TryParseHtmlString(ReadString(j, key), c)) *field = c;
-    }
-    return kit;
-}
 
 PlayerRole RoleOf(const std::string& r) {
     if (r == "batsman") return PlayerRole::Batsman;
@@ -134,42 +104,39 @@ void BuildGroundDemo() {
     GroundLayout layout = GroundLayout::Load();
     GroundBuilder::Result ground = GroundBuilder::Build(layout);
     json demo = json::object();
-    if (auto asset = Resources::Load<TextAsset>("Level/DemoGround")) {
-        demo = json::parse(asset->text, nullptr, false);
-        if (demo.is_discarded() || !demo.is_object()) {
-            Debug::LogWarning("demo: Level/DemoGround is not a JSON object");
-            demo = json::object();
-        }
-    }
+    if (auto asset = Resources::Load<TextAsset>("Level/DemoGround"))
+        demo = LayoutJson::ParseObject(asset->text, "demo: Level/DemoGround is not a JSON object");
     if (auto it = demo.find("camera"); it != demo.end() && it->is_object()) {
         Transform* cam = ground.mainCamera->transform;
-        cam->localPosition = ReadVector(*it, "position", cam->localPosition);
-        cam->SetLocalEulerAngles(ReadVector(*it, "euler", layout.mainCamera.euler));
-        ground.mainCamera->fieldOfView = ReadFloat(*it, "fieldOfView", 32);
+        cam->localPosition = LayoutJson::ReadVector(*it, "position", cam->localPosition);
+        cam->SetLocalEulerAngles(LayoutJson::ReadVector(*it, "euler", layout.mainCamera.euler));
+        ground.mainCamera->fieldOfView = LayoutJson::ReadFloat(*it, "fieldOfView", 32);
     }
-    PlayerKit batting = ReadKit(demo.value("battingKit", json::object()), PlayerKit{});
-    PlayerKit fielding = ReadKit(demo.value("fieldingKit", json::object()), PlayerKit{});
-    PlayerKit umpire = ReadKit(demo.value("umpireKit", json::object()), PlayerKit{});
+    PlayerKit batting = LayoutJson::ReadKit(demo.value("battingKit", json::object()), PlayerKit{});
+    PlayerKit fielding =
+        LayoutJson::ReadKit(demo.value("fieldingKit", json::object()), PlayerKit{});
+    PlayerKit umpire = LayoutJson::ReadKit(demo.value("umpireKit", json::object()), PlayerKit{});
     auto* players = GameObject::Create("Players");
     Vector3 striker{0.35f, 0, 9.4f};
     GameObject* bowler = nullptr;
     for (const auto& p : demo.value("players", json::array())) {
         if (!p.is_object()) continue;
-        std::string team = ReadString(p, "team", "fielding");
+        std::string team = LayoutJson::ReadString(p, "team", "fielding");
         const PlayerKit& kit = team == "batting" ? batting : team == "umpire" ? umpire : fielding;
-        std::string role = ReadString(p, "role", "fielder");
-        GameObject* go = PlayerBuilder::Build(ReadString(p, "name", "Player"), RoleOf(role), kit,
-                                              players->transform);
-        Vector3 pos = ReadVector(p, "position", Vector3{});
+        std::string role = LayoutJson::ReadString(p, "role", "fielder");
+        GameObject* go = PlayerBuilder::Build(LayoutJson::ReadString(p, "name", "Player"),
+                                              RoleOf(role), kit, players->transform);
+        Vector3 pos = LayoutJson::ReadVector(p, "position", Vector3{});
         go->transform->localPosition = pos;
-        float yaw = ReadFloat(p, "yaw", 0);
+        float yaw = LayoutJson::ReadFloat(p, "yaw", 0);
         if (p.value("face", false)) {
             Vector3 d = striker - pos;
             yaw = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
         }
         go->transform->SetLocalEulerAngles({0, yaw, 0});
         if (p.value("leftHanded", false)) PlayerBuilder::SetLeftHanded(go, true);
-        PlayClip(go, ReadString(p, "set"), ReadString(p, "clip"), role != "bowler");
+        PlayClip(go, LayoutJson::ReadString(p, "set"), LayoutJson::ReadString(p, "clip"),
+                 role != "bowler");
         if (role == "bowler") bowler = go;
     }
     if (bowler) {
@@ -180,10 +147,10 @@ void BuildGroundDemo() {
         auto run = demo.value("bowlerRunUp", json::object());
         auto* runIn = bowler->AddComponent<DemoRunIn>();
         runIn->ball = ball;
-        runIn->from = ReadVector(run, "from", bowler->transform->localPosition);
-        runIn->to = ReadVector(run, "to", {0.9f, 0, -8.9f});
-        runIn->speed = ReadFloat(run, "speed", 6);
-        runIn->pause = ReadFloat(run, "pause", 1.5f);
+        runIn->from = LayoutJson::ReadVector(run, "from", bowler->transform->localPosition);
+        runIn->to = LayoutJson::ReadVector(run, "to", {0.9f, 0, -8.9f});
+        runIn->speed = LayoutJson::ReadFloat(run, "speed", 6);
+        runIn->pause = LayoutJson::ReadFloat(run, "pause", 1.5f);
         if (auto* anim = bowler->GetComponent<Animation>()) runIn->clip = anim->clip;
     }
 }
@@ -203,7 +170,8 @@ bool Demos::Register(std::string_view name) {
 
 int Demos::Run(const Options& options, std::string_view name) {
     if (!Register(name)) {
-        std::fprintf(stderr, "unknown demo '%s' (known: ground, ball)\n", std::string(name).c_str());
+        std::fprintf(stderr, "unknown demo '%s' (known: ground, ball)\n",
+                     std::string(name).c_str());
         return 2;
     }
     SceneManager::LoadScene(name == "ball" ? "BallDemo" : "GroundDemo");

@@ -4,51 +4,27 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Resources.h"
+#include "scenes/LayoutJson.h"
 
 namespace {
 
 using nlohmann::json;
 
-void Read(const json& j, const char* key, float& out) {
-    if (auto it = j.find(key); it != j.end() && it->is_number()) out = it->get<float>();
-}
-
-void Read(const json& j, const char* key, int& out) {
-    if (auto it = j.find(key); it != j.end() && it->is_number_integer()) out = it->get<int>();
-}
-
-void Read(const json& j, const char* key, Vector3& out) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_array() || it->size() != 3) return;
-    for (const auto& v : *it)
-        if (!v.is_number()) return;
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-}
-
-void Read(const json& j, const char* key, Color& out) {
-    auto it = j.find(key);
-    Color c;
-    if (it != j.end() && it->is_string() && TryParseHtmlString(it->get<std::string>(), c)) out = c;
-}
-
-void Read(const json& j, const char* key, GroundLayout::Placement& out) {
+void ReadPlacement(const json& j, const char* key, GroundLayout::Placement& out) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_object()) return;
-    Read(*it, "position", out.position);
-    Read(*it, "euler", out.euler);
-    Read(*it, "fieldOfView", out.fieldOfView);
+    out.position = LayoutJson::ReadVector(*it, "position", out.position);
+    out.euler = LayoutJson::ReadVector(*it, "euler", out.euler);
+    out.fieldOfView = LayoutJson::ReadFloat(*it, "fieldOfView", out.fieldOfView);
 }
 
 }  // namespace
 
 GroundLayout GroundLayout::Parse(const std::string& text) {
     GroundLayout g;
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Debug::LogWarning("GroundLayout: not a JSON object; using the default ground");
-        g.stands = DefaultStands();
-        return g;
-    }
+    // Not an object: nothing below reads, so every field keeps its default.
+    json j =
+        LayoutJson::ParseObject(text, "GroundLayout: not a JSON object; using the default ground");
     for (auto [key, field] : {std::pair{"stumpsZ", &g.stumpsZ},
                               {"creaseLineZ", &g.creaseLineZ},
                               {"releaseLineZ", &g.releaseLineZ},
@@ -74,7 +50,7 @@ GroundLayout GroundLayout::Parse(const std::string& text) {
                               {"floodlightHeight", &g.floodlightHeight},
                               {"sunIntensity", &g.sunIntensity},
                               {"fogDensity", &g.fogDensity}})
-        Read(j, key, *field);
+        *field = LayoutJson::ReadFloat(j, key, *field);
     for (auto [key, field] : {std::pair{"sightScreenColor", &g.sightScreenColor},
                               {"grassColor", &g.grassColor},
                               {"grassStripeColor", &g.grassStripeColor},
@@ -83,11 +59,11 @@ GroundLayout GroundLayout::Parse(const std::string& text) {
                               {"skyColor", &g.skyColor},
                               {"skyHorizonColor", &g.skyHorizonColor},
                               {"ambientLight", &g.ambientLight}})
-        Read(j, key, *field);
-    Read(j, "sunEuler", g.sunEuler);
-    Read(j, "bigScreenScale", g.bigScreenScale);
-    Read(j, "bigScreen", g.bigScreen);
-    Read(j, "mainCamera", g.mainCamera);
+        *field = LayoutJson::ReadColor(j, key, *field);
+    g.sunEuler = LayoutJson::ReadVector(j, "sunEuler", g.sunEuler);
+    g.bigScreenScale = LayoutJson::ReadVector(j, "bigScreenScale", g.bigScreenScale);
+    ReadPlacement(j, "bigScreen", g.bigScreen);
+    ReadPlacement(j, "mainCamera", g.mainCamera);
     if (auto it = j.find("floodlightHeadings"); it != j.end() && it->is_array()) {
         g.floodlightHeadings.clear();
         for (const auto& v : *it)
@@ -105,11 +81,10 @@ GroundLayout GroundLayout::Parse(const std::string& text) {
         for (const auto& s : *it) {
             if (!s.is_object()) continue;
             StandSector sector;
-            Read(s, "startHeading", sector.startHeading);
-            Read(s, "endHeading", sector.endHeading);
-            Read(s, "tiers", sector.tiers);
-            Read(s, "seatColor", sector.seatColor);
-            sector.tiers = std::clamp(sector.tiers, 1, 60);
+            sector.startHeading = LayoutJson::ReadFloat(s, "startHeading", sector.startHeading);
+            sector.endHeading = LayoutJson::ReadFloat(s, "endHeading", sector.endHeading);
+            sector.tiers = std::clamp(LayoutJson::ReadInt(s, "tiers", sector.tiers), 1, 60);
+            sector.seatColor = LayoutJson::ReadColor(s, "seatColor", sector.seatColor);
             if (sector.endHeading > sector.startHeading) g.stands.push_back(sector);
         }
     if (g.stands.empty()) g.stands = DefaultStands();
