@@ -169,7 +169,10 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
 
         ApplyStreaks(validBall, runsScored, extraRun, isWicket, wicketType);
         if (runsScored == 0 && extraRun == 0) ++GameState::DotInAOver;
-        if (canCountBall == 0 && extraRun >= 1) ++GameState::WideInAOver;
+        if (canCountBall == 0 && extraRun >= 1) {  // a wide: a wicket off it breaks the streak too
+            GameState::wicketStreak = 0;
+            ++GameState::WideInAOver;
+        }
 
         RefreshScoreTexts();
         OversStr = GetOverStr();

@@ -1,10 +1,13 @@
 // One reported ball against the score, extras, strike, free hit and figures it must leave, for
-// every kind of ball: legal, byes, wides, no-balls, boundaries, each wicket and each run out.
+// every kind of ball: legal, byes, wides, no-balls, boundaries, each wicket and each run out;
+// and the batting side's streaks over two balls.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <vector>
 
 #include "match/MatchFixture.h"
+#include "platform/core/ProtectedPrefs.h"
 #include "state/SavedMatchStore.h"
 
 namespace {
@@ -143,6 +146,46 @@ TEST_F(GameCoreBallFlowTest, ThreeWicketsInARowOfOneBowlerMakeAHatTrick) {
     EXPECT_EQ(gc.stateVar, 3);  // the hat-trick banner, not the wicket banner
     Bowl(balls::Legal(0));
     EXPECT_EQ(Bowler().bowling.WicketsInBallCount, 0);
+}
+
+struct StreakCase {
+    const char* name;
+    std::vector<ScriptedBall> balls;
+    int fours, sixes, wickets;
+};
+
+TEST_F(GameCoreBallFlowTest, StreaksOfTheBattingSide) {
+    const ScriptedBall stumpedOffAWide = {0, 0, 0, 1, 1, 6, 0, false, false};
+    // clang-format off
+    const StreakCase cases[] = {
+        {"two wickets",         {balls::Wicket(1), balls::Wicket(2)},       0, 0, 2},
+        {"wicket then a dot",   {balls::Wicket(1), balls::Legal(0)},        0, 0, 0},
+        {"wicket then a wide",  {balls::Wicket(1), balls::Wide(1)},         0, 0, 0},
+        {"stumped off a wide",  {balls::Wicket(1), stumpedOffAWide},        0, 0, 0},
+        {"two fours",           {balls::Boundary(4), balls::Boundary(4)},   2, 0, 0},
+        {"four then a six",     {balls::Boundary(4), balls::Boundary(6)},   0, 1, 0},
+        {"four then a dot",     {balls::Boundary(4), balls::Legal(0)},      0, 0, 0},
+        {"four then a wide",    {balls::Boundary(4), balls::Wide(1)},       1, 0, 0},
+        {"six then a wicket",   {balls::Boundary(6), balls::Wicket(1)},     0, 0, 1},
+    };
+    // clang-format on
+    for (const StreakCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Get().Reset();
+        Singleton<GameCore>::ResetForTests();
+        ASSERT_TRUE(SetUpMatch(3, true));
+        Start();
+        for (std::size_t i = 0; i < c.balls.size(); ++i) {
+            if (i > 0) {
+                ASSERT_TRUE(driver.PlayToNextBall());
+            }
+            Bowl(c.balls[i]);
+        }
+        EXPECT_EQ(GameState::fourStreak, c.fours);
+        EXPECT_EQ(GameState::sixStreak, c.sixes);
+        EXPECT_EQ(GameState::wicketStreak, c.wickets);
+        EXPECT_EQ(ProtectedPrefs::GetInt("0contwik"), c.wickets);
+    }
 }
 
 TEST_F(GameCoreBallFlowTest, BallUpdateTextsAndSnapshotFollowEveryBall) {
