@@ -12,9 +12,8 @@
 
 namespace {
 
-// A run rate cut (not rounded) to two decimals; 0 when nothing can be divided.
+// A run rate cut (not rounded) to two decimals; balls must be above 0.
 float RunRate(int runs, int balls) {
-    if (balls <= 0) return 0.0f;
     double rate = static_cast<double>(runs) * 6.0 / static_cast<double>(balls);
     return static_cast<float>(std::trunc(rate * 100.0 + 1e-9) / 100.0);
 }
@@ -38,10 +37,11 @@ std::string GameCore::GetOverStr() {
     const int balls = batting->currentMatchBalls;
     const int runs = batting->currentMatchScores;
     GameState::powerPlay = balls / 6 < powerplayOvers;
-    GameState::currentRunRate = RunRate(runs, balls);
+    // With nothing to divide by, a rate keeps the value it last had.
+    if (balls > 0) GameState::currentRunRate = RunRate(runs, balls);
     if (GameState::currentInnings == 1) {
         const int left = GameState::matchOvers * 6 - balls;
-        GameState::requiredRunRate = RunRate(GameState::target - runs, left);
+        if (left > 0) GameState::requiredRunRate = RunRate(GameState::target - runs, left);
     }
     return std::to_string(balls / 6) + "." + std::to_string(balls % 6);
 }

@@ -115,7 +115,7 @@ const RateCase kRates[] = {
     {6,   6,   0, 0,   20, "1.0",  6.0f,  0.0f},
     {50,  31,  0, 0,   20, "5.1",  9.67f, 0.0f},
     {110, 114, 1, 121, 20, "19.0", 5.78f, 11.0f},
-    {100, 120, 1, 150, 20, "20.0", 5.0f,  0.0f},  // no balls left: no required rate
+    {100, 120, 1, 150, 20, "20.0", 5.0f,  0.0f},  // no balls left: rate left as it was
     {10,  7,   1, 30,  3,  "1.1",  8.57f, 10.9f},
 };
 // clang-format on
@@ -133,6 +133,24 @@ TEST_F(GameCoreInningsTest, OversTextAndRunRates) {
         EXPECT_FLOAT_EQ(GameState::currentRunRate, c.current) << c.text;
         EXPECT_FLOAT_EQ(GameState::requiredRunRate, c.required) << c.text;
     }
+}
+
+TEST_F(GameCoreInningsTest, RunRatesKeepTheirLastValueWhenNothingCanBeDivided) {
+    GameCore& gc = Start();
+    GameState::currentInnings = 1;
+    GameState::target = 150;
+    GameState::matchOvers = 20;
+    GameState::currentRunRate = 4.5f;
+    GameState::requiredRunRate = 7.5f;
+    Batting().currentMatchScores = 0;
+    Batting().currentMatchBalls = 0;
+    EXPECT_EQ(gc.GetOverStr(), "0.0");
+    EXPECT_FLOAT_EQ(GameState::currentRunRate, 4.5f);  // no ball faced yet
+    Batting().currentMatchScores = 100;
+    Batting().currentMatchBalls = 120;
+    EXPECT_EQ(gc.GetOverStr(), "20.0");
+    EXPECT_FLOAT_EQ(GameState::currentRunRate, 5.0f);
+    EXPECT_FLOAT_EQ(GameState::requiredRunRate, 7.5f);  // no ball left
 }
 
 TEST_F(GameCoreInningsTest, PowerPlayCoversTheFirstThirtyPerCentOfOvers) {
