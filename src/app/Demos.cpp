@@ -129,19 +129,19 @@ void BuildGroundDemo() {
         Vector3 pos = LayoutJson::ReadVector(p, "position", Vector3{});
         go->transform->localPosition = pos;
         float yaw = LayoutJson::ReadFloat(p, "yaw", 0);
-        if (p.value("face", false)) {
+        if (LayoutJson::ReadBool(p, "face", false)) {
             Vector3 d = striker - pos;
             yaw = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
         }
         go->transform->SetLocalEulerAngles({0, yaw, 0});
-        if (p.value("leftHanded", false)) PlayerBuilder::SetLeftHanded(go, true);
+        if (LayoutJson::ReadBool(p, "leftHanded", false)) PlayerBuilder::SetLeftHanded(go, true);
         PlayClip(go, LayoutJson::ReadString(p, "set"), LayoutJson::ReadString(p, "clip"),
                  role != "bowler");
         if (role == "bowler") bowler = go;
     }
     if (bowler) {
         auto* hand = bowler->transform->Find("pelvis/spine/chest/upperArm_R/lowerArm_R/hand_R");
-        auto* ball = PlayerBuilder::BuildBall("Ball", demo.value("ballWhite", true),
+        auto* ball = PlayerBuilder::BuildBall("Ball", LayoutJson::ReadBool(demo, "ballWhite", true),
                                               hand ? hand : bowler->transform);
         ball->transform->localPosition = {0, -0.1f, 0.03f};
         auto run = demo.value("bowlerRunUp", json::object());

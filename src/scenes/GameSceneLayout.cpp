@@ -79,7 +79,7 @@ GameSceneLayout GameSceneLayout::Parse(const std::string& sceneText,
     int read = 0;
     if (auto it = presets.find("presets"); it != presets.end() && it->is_array())
         for (const auto& p : *it) {
-            int n = p.is_object() ? p.value("set", 0) : 0;
+            int n = LayoutJson::ReadInt(p, "set", 0);
             if (n < 1 || n > 25 || !p.contains("points") || !p["points"].is_array() ||
                 p["points"].size() != 9)
                 continue;

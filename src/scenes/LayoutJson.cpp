@@ -39,6 +39,11 @@ int LayoutJson::ReadInt(const json& object, const char* key, int fallback) {
     return it != object.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
+bool LayoutJson::ReadBool(const json& object, const char* key, bool fallback) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
 std::string LayoutJson::ReadString(const json& object, const char* key,
                                    const std::string& fallback) {
     auto it = object.find(key);

@@ -24,6 +24,7 @@ public:
     static Vector3 ReadVector(const json& object, const char* key, Vector3 fallback);
     static float ReadFloat(const json& object, const char* key, float fallback);
     static int ReadInt(const json& object, const char* key, int fallback);  // whole numbers only
+    static bool ReadBool(const json& object, const char* key, bool fallback);
     static std::string ReadString(const json& object, const char* key,
                                   const std::string& fallback = {});
     static Color ReadColor(const json& object, const char* key, Color fallback);  // "#RRGGBB", ...

@@ -46,14 +46,17 @@ TEST(LayoutJsonTest, ScalarsOfTheWrongTypeKeepTheFallback) {
     EXPECT_EQ(LayoutJson::ReadInt(j, "i", 1), 4);
     EXPECT_EQ(LayoutJson::ReadInt(j, "half", 1), 1);  // a tier count is a whole number
     EXPECT_EQ(LayoutJson::ReadString(j, "s", "x"), "text");
+    EXPECT_TRUE(LayoutJson::ReadBool(json{{"b", true}}, "b", false));
     EXPECT_EQ(LayoutJson::ReadColor(j, "c", Color::blue()), Color::red());
     EXPECT_EQ(LayoutJson::ReadColor(j, "bad", Color::blue()), Color::blue());
     for (const char* key : {"s", "n", "o", "missing"}) {
         EXPECT_EQ(LayoutJson::ReadFloat(j, key, 1), 1.0f) << key;
         EXPECT_EQ(LayoutJson::ReadInt(j, key, 1), 1) << key;
+        EXPECT_TRUE(LayoutJson::ReadBool(j, key, true)) << key;
         EXPECT_EQ(LayoutJson::ReadColor(j, key, Color::blue()), Color::blue()) << key;
     }
     EXPECT_EQ(LayoutJson::ReadString(j, "f", "x"), "x");
+    EXPECT_TRUE(LayoutJson::ReadBool(j, "i", true));  // 0 and 1 are not switches
     // Not an object at all: every read falls back.
     EXPECT_EQ(LayoutJson::ReadFloat(json::parse("[1, 2]"), "f", 1), 1.0f);
 }
