@@ -343,7 +343,7 @@ public:
     Text* one = nullptr;
     Text* two = nullptr;
     Text* three = nullptr;
-    float pauseSavedTimeScale = 1.0f;
+    float pauseSavedTimeScale = 0.0f;
     bool aimInputEnabled = false;
     bool countDownRunning = false;  // the three-two-one is on screen
     bool pauseHeld = false;         // time is frozen by a pause that has not been resumed
@@ -502,11 +502,11 @@ public:
     float swingAmount = 0.0f;
     bool struckHeading20To90 = false;
     bool slipShot = false;
-    float catchSpotMargin = 1.0f;
+    float catchSpotMargin = 0.0f;
     bool heavyDamping = false;
     bool lbwOut = false;
     bool wideTested = false;
-    float collectDistance = 1000.0f;
+    float collectDistance = 0.0f;
     bool ballOverAdBoards = false;
     float throwDistance = 0.0f;
     bool celebrationStarted = false;
@@ -530,7 +530,7 @@ public:
     bool stumpingGiven = false;
     bool followCameraTaken = false;
     bool batsmanClipRestored = false;
-    float zoomToBowlerTime = -1.0f;
+    float zoomToBowlerTime = 0.0f;
     bool keeperReadyToCollect = false;
     float ballDeceleration = 0.0f;
 

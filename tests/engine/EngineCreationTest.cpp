@@ -38,6 +38,13 @@ TEST(EngineDefaults, ConstructorValues) {
     EXPECT_FLOAT_EQ(e.EndingFrame, 0.5f);
     EXPECT_EQ(e.framesPerSecond, 25);
     EXPECT_FALSE(e.sceneReady);
+    // Values the reset or the pause give later start at zero like every other field.
+    const std::pair<const char*, float> zeros[] = {{"collectDistance", e.collectDistance},
+                                                   {"catchSpotMargin", e.catchSpotMargin},
+                                                   {"zoomToBowlerTime", e.zoomToBowlerTime},
+                                                   {"pauseSavedTimeScale", e.pauseSavedTimeScale}};
+    for (auto [name, value] : zeros)
+        EXPECT_EQ(value, 0.0f) << name;
 }
 
 class EngineCreationTest : public RuntimeTest {};
