@@ -78,6 +78,7 @@ void DRSCameraMovement::FixAtStump2Crease() {
         reviewCamera->fieldOfView = 40.0f;
         reviewCamera->SetEnabled(true);
     }
+    if (auto* panel = DRSPanel::Instance()) panel->ResetPanelTransition();
 }
 
 void DRSCameraMovement::HitStump(float delay) {

@@ -89,6 +89,13 @@ void DRSPanel::NoBtnClicked() {
     }
 }
 
+void DRSPanel::ResetPanelTransition() {
+    if (timerText) timerText->text = std::to_string(secondsLeft);
+    if (DRSResultUIHolder) DRSResultUIHolder->SetActive(true);
+    for (int row = 0; row < resultRows - 1; ++row)
+        if (GameObject* panel = DRSResultUIPanel[row]) panel->transform->localScale.y = 0.0f;
+}
+
 void DRSPanel::ShowDRSResultPanel(int row, const std::string& text, int code) {
     if (row < 0 || row >= resultRows || !DRSResultUIPanel[row]) return;
     if (row == 4) {

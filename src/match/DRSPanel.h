@@ -40,6 +40,9 @@ public:
     void DrsTimerTick();
     void YesBtnClicked();
     void NoBtnClicked();
+    // At the start of a review's first camera shot: the result rows shown, each folded flat
+    // until its verdict arrives (the note row keeps its own state).
+    void ResetPanelTransition();
     // Row 4 is only a note; row 3 stays empty when the impact was outside off with a shot.
     void ShowDRSResultPanel(int row, const std::string& text, int code);
 

@@ -4,11 +4,15 @@
 
 #include "match/AIFieldSetupController.h"
 #include "match/BattingControls.h"
+#include "match/DRSCameraMovement.h"
+#include "match/DRSPanel.h"
 #include "match/FieldSetupPanel.h"
 #include "match/Scoreboard.h"
 #include "match/ScoreboardBallList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "state/GameState.h"
@@ -137,4 +141,26 @@ TEST_F(MatchPanelsTest, StripHidesWithItsPauseButton) {
     strip->Hide(false);
     EXPECT_TRUE(strip->Panel->activeSelf());
     EXPECT_TRUE(strip->pauseBtn->gameObject->activeSelf());
+}
+
+TEST_F(MatchPanelsTest, EveryBallTrackingReviewShowsItsResultRows) {
+    auto* panel = Make<DRSPanel>("DRS");
+    panel->DRSResultUIHolder = GameObject::Create("Results");
+    panel->DRSResultUIHolder->SetActive(false);
+    for (auto& row : panel->DRSResultUIPanel)
+        row = GameObject::Create("Row");
+    GameObject* cam = GameObject::Create("DRSCamera");
+    cam->AddComponent<Camera>();
+    auto* shots = cam->AddComponent<DRSCameraMovement>();
+    for (int review = 0; review < 2; ++review) {
+        panel->DRSResultUIPanel[2]->transform->localScale = Vector3::one();
+        panel->DRSResultUIPanel[4]->transform->localScale = Vector3::one();
+        shots->FixAtStump2Crease();
+        EXPECT_TRUE(panel->DRSResultUIHolder->activeSelf()) << review;
+        EXPECT_EQ(panel->DRSResultUIPanel[2]->transform->localScale.y, 0.0f) << review;
+        EXPECT_EQ(panel->DRSResultUIPanel[4]->transform->localScale.y, 1.0f) << review;
+        shots->DRSCompleted();  // the end of a review hides the rows again
+        EXPECT_FALSE(panel->DRSResultUIHolder->activeSelf()) << review;
+    }
+    Time::timeScale = 1.0f;
 }
