@@ -12,6 +12,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Runtime.h"
 
 template <class T>
 class Singleton : public Component {
@@ -28,20 +29,29 @@ public:
     void Awake() override {
         T* self = static_cast<T*>(this);
         T* old = instance.get();
-        if (old && old != self && !old->IsDestroying()) {
+        if (old == self) return;
+        // One already on its way out (its object destroyed this frame) gives way silently.
+        if (old && !old->IsDestroying() && !old->gameObject->IsDestroying()) {
             Debug::LogWarning("[Singleton<" + TypeName() +
                               ">] Replacing old instance with new scene instance.");
-            Object::Destroy(old->gameObject);
+            // On this very object only the old component goes, or the new one would go too.
+            if (old->gameObject == gameObject)
+                Object::Destroy(old);
+            else
+                Object::Destroy(old->gameObject);
         }
-        if (old == self) return;
         instance = Ref<T>(self);
+        ForgetOnReset();
     }
 
     void OnDestroy() override {
         if (instance.get() == static_cast<T*>(this)) instance = Ref<T>();
     }
 
-    void OnApplicationQuit() override { applicationIsQuitting = true; }
+    void OnApplicationQuit() override {
+        applicationIsQuitting = true;
+        ForgetOnReset();
+    }
 
     // Tests start each case from a fresh process state.
     static void ResetForTests() {
@@ -50,6 +60,14 @@ public:
     }
 
 private:
+    // A runtime reset stands for a new process: no instance, not quitting.
+    static void ForgetOnReset() {
+        static bool hooked = false;
+        if (hooked) return;
+        hooked = true;
+        Runtime::Get().AddResetListener([] { ResetForTests(); });
+    }
+
     static std::string TypeName() {
         int status = 0;
         std::unique_ptr<char, void (*)(void*)> name(
