@@ -215,6 +215,8 @@ Coroutine Runtime::StartRoutine(Component* owner, Routine routine) {
         Debug::LogWarning("coroutine couldn't be started because " + owner->gameObject->name +
                           " is inactive");
         state->done = true;
+        state->handle = {};
+        h.destroy();  // the frame holds the state: left alone, the two would keep each other
         return Coroutine(state);
     }
     routines.push_back(state);

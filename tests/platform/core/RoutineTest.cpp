@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -40,7 +41,8 @@ public:
     void Tick() { ++ticks; }
     void Named(int v) { log.push_back("named " + std::to_string(v)); }
     const MethodTable* Methods() const override {
-        static const MethodTable table = MethodTable::Of<Recorder>({{"Tick", &Recorder::Tick}, {"Named", &Recorder::Named}});
+        static const MethodTable table =
+            MethodTable::Of<Recorder>({{"Tick", &Recorder::Tick}, {"Named", &Recorder::Named}});
         return &table;
     }
 };
@@ -155,6 +157,85 @@ TEST_F(RoutineFixture, InvokeIsCancelledWhenTheObjectIsDestroyed) {
     Object::Destroy(r->gameObject);
     Frames(10);
     EXPECT_EQ(Runtime::Get().InvokeCount(), 0u);
+}
+
+class Waiter : public Component {
+public:
+    std::vector<std::string> log;
+    bool stopInPredicate = false;
+
+    Routine Forever() {
+        for (;;)
+            co_await NextFrame();
+    }
+    Routine AwaitOther(Coroutine other) {
+        co_await other;
+        log.push_back("resumed");
+    }
+    Routine StopsItself() {
+        log.push_back("before");
+        StopAllCoroutines();
+        log.push_back("runs on to its wait");
+        co_await NextFrame();
+        log.push_back("never");
+    }
+    Routine Holds(std::shared_ptr<int> token) {
+        co_await NextFrame();
+        log.push_back("ran " + std::to_string(*token));
+    }
+    Routine StopsFromItsPredicate() {
+        co_await WaitUntil([this] {
+            if (stopInPredicate) StopAllCoroutines();
+            return stopInPredicate;
+        });
+        log.push_back("never");
+    }
+};
+
+TEST_F(RoutineFixture, AWaitOnARoutineEndsWhenThatRoutineIsStoppedOrItsOwnerGoes) {
+    auto* a = GameObject::Create("a")->AddComponent<Waiter>();
+    auto* b = GameObject::Create("b")->AddComponent<Waiter>();
+    Coroutine stopped = b->StartCoroutine(b->Forever());
+    Coroutine orphaned = b->StartCoroutine(b->Forever());
+    a->StartCoroutine(a->AwaitOther(stopped));
+    Frames(5);
+    EXPECT_TRUE(a->log.empty());
+    b->StopCoroutine(stopped);
+    Frames(1);
+    EXPECT_EQ(a->log, std::vector<std::string>{"resumed"});
+
+    a->StartCoroutine(a->AwaitOther(orphaned));
+    Object::Destroy(b->gameObject);
+    Frames(2);
+    EXPECT_EQ(a->log, (std::vector<std::string>{"resumed", "resumed"}));
+    EXPECT_TRUE(orphaned.IsDone());
+    EXPECT_EQ(Runtime::Get().RoutineCount(), 0u);
+}
+
+TEST_F(RoutineFixture, RoutinesStoppingThemselvesEndAtTheirNextWait) {
+    auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+    Coroutine self = w->StartCoroutine(w->StopsItself());
+    EXPECT_TRUE(self.IsDone());
+    w->StartCoroutine(w->StopsFromItsPredicate());
+    Frames(2);
+    w->stopInPredicate = true;
+    Frames(3);
+    EXPECT_EQ(w->log, (std::vector<std::string>{"before", "runs on to its wait"}));
+    EXPECT_EQ(Runtime::Get().RoutineCount(), 0u);
+}
+
+TEST_F(RoutineFixture, StartingOnAnInactiveObjectWarnsRunsNothingAndLetsGo) {
+    LogCapture logs;
+    auto* w = GameObject::Create("sleeper")->AddComponent<Waiter>();
+    w->gameObject->SetActive(false);
+    auto token = std::make_shared<int>(1);
+    Coroutine c = w->StartCoroutine(w->Holds(token));
+    EXPECT_TRUE(c.IsDone());
+    EXPECT_EQ(logs.Count("couldn't be started because sleeper is inactive"), 1);
+    EXPECT_EQ(token.use_count(), 1);  // the routine's frame is freed with what it holds
+    w->gameObject->SetActive(true);
+    Frames(2);
+    EXPECT_TRUE(w->log.empty());
 }
 
 }  // namespace
