@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,7 +63,9 @@ TEST(ProtectedPrefs, SealedValuesReadBackAndTamperedOnesReadAsAbsent) {
     std::string good = Prefs::GetString("userCoins");
     std::string flipped = good;
     flipped[7] = flipped[7] == 'a' ? 'b' : 'a';
-    const Tamper cases[] = {{"plain number", "99999"}, {"flipped byte", flipped}, {"truncated", good.substr(0, 10)},
+    const Tamper cases[] = {{"plain number", "99999"},
+                            {"flipped byte", flipped},
+                            {"truncated", good.substr(0, 10)},
                             {"copied from another key", Prefs::GetString("PlayerName")}};
     for (const auto& c : cases) {
         Prefs::SetString("userCoins", c.stored);
@@ -100,7 +103,9 @@ TEST(Prefs, SurvivesSigkillDuringSaves) {
             close(ready[0]);
             Prefs::Close();
             for (int i = 1;; ++i) {
-                for (int k = 0; k < 20; ++k) Prefs::SetString("k" + std::to_string(k), "v" + std::to_string(i) + std::string(200, 'x'));
+                for (int k = 0; k < 20; ++k)
+                    Prefs::SetString("k" + std::to_string(k),
+                                     "v" + std::to_string(i) + std::string(200, 'x'));
                 Prefs::SetInt("round", i);
                 if (!Prefs::Save()) _exit(3);
                 if (i == 5) (void)!write(ready[1], "r", 1);
@@ -120,9 +125,38 @@ TEST(Prefs, SurvivesSigkillDuringSaves) {
         for (int k = 0; k < 20; ++k) {
             std::string v = Prefs::GetString("k" + std::to_string(k));
             // Each key holds a value of one completed save: all keys agree with `round`.
-            EXPECT_EQ(v, "v" + std::to_string(saved) + std::string(200, 'x')) << "round " << round << " key " << k;
+            EXPECT_EQ(v, "v" + std::to_string(saved) + std::string(200, 'x'))
+                << "round " << round << " key " << k;
         }
     }
+}
+
+// Another writer holds the store: Save reports the failure, keeps every pending change (none
+// half-written) and writes them all once the store is free again.
+TEST(Prefs, AFailedSaveKeepsItsChangesForTheNextOne) {
+    TempDataDir dir;
+    Prefs::SetInt("coins", 10);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetInt("coins", 20);
+    Prefs::SetString("name", "Player 2");
+    Prefs::DeleteKey("missing");
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path + "/prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture logs;
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_GE(logs.Count(LogLevel::Error), 1);
+    }
+    EXPECT_EQ(Prefs::GetInt("coins"), 20);  // still pending in memory
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::Close();
+    EXPECT_EQ(Prefs::GetInt("coins"), 20);
+    EXPECT_EQ(Prefs::GetString("name"), "Player 2");
 }
 
 }  // namespace
