@@ -63,17 +63,22 @@ void Runtime::EndBuild() {
     CallbackScope scope;
     auto pending = std::move(pendingActivation);
     pendingActivation.clear();
-    // Awake for the whole tree first, so each component can find the others.
+    // Awake for the whole tree first, so each component can find the others. An object an
+    // Awake destroyed (a duplicate removing itself) goes without waking further.
+    auto wakeable = [this](uint64_t id) -> Component* {
+        auto* c = dynamic_cast<Component*>(Lookup(id));
+        return c && !c->destroying && !c->gameObject->destroying &&
+                       c->gameObject->activeInHierarchy()
+                   ? c
+                   : nullptr;
+    };
     for (uint64_t id : pending)
-        if (auto* c = dynamic_cast<Component*>(Lookup(id));
-            c && !c->destroying && c->gameObject->activeInHierarchy() && !c->awoken) {
+        if (auto* c = wakeable(id); c && !c->awoken) {
             c->awoken = true;
             c->Awake();
         }
     for (uint64_t id : pending)
-        if (auto* c = dynamic_cast<Component*>(Lookup(id));
-            c && !c->destroying && c->gameObject->activeInHierarchy())
-            Activate(c);
+        if (auto* c = wakeable(id)) Activate(c);
 }
 
 void Runtime::Activate(Component* c) {
@@ -81,7 +86,7 @@ void Runtime::Activate(Component* c) {
     if (!c->awoken) {
         c->awoken = true;
         c->Awake();
-        if (c->destroying) return;
+        if (c->destroying || c->gameObject->destroying) return;
     }
     if (c->enabledFlag && !c->onEnableCalled && c->gameObject->activeInHierarchy()) {
         c->onEnableCalled = true;
@@ -508,7 +513,9 @@ void Runtime::Reset() {
     buildDepth = 0;
     quitting = false;
     activeScene = 1;
-    for (auto& l : resetListeners)
-        l();
+    for (size_t i = 0; i < resetListeners.size(); ++i) {
+        auto listener = resetListeners[i];  // a listener may add another
+        listener();
+    }
     Time::Reset();
 }

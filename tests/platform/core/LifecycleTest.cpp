@@ -232,6 +232,36 @@ TEST_F(Lifecycle, OnDestroyDestroyingAnotherRootWhileASceneUnloadsOutsideAFrame)
     EXPECT_EQ(Runtime::Get().Objects().size(), 1u);
 }
 
+// A duplicate that removes itself in Awake, the usual keep-one pattern, whether the scene loads
+// from inside a frame or outside one.
+class SelfRemovingDuplicate : public Lifecycle, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SelfRemovingDuplicate, HearsNoOnEnable) {
+    bool fromAFrame = GetParam();
+    SceneManager::AddToBuild("Dup", [] {
+        auto* g = GameObject::Create("dup");
+        g->AddComponent<Hooks>("dup", [](Hooks& h) { Object::Destroy(h.gameObject); });
+        g->AddComponent<Hooks>("sibling");
+    });
+    if (fromAFrame) {
+        Make("loader")->onUpdate = [](Hooks& h) {
+            if (h.tag == "loader") SceneManager::LoadScene("Dup"), h.tag = "done";
+        };
+        Frames(1);
+    } else {
+        SceneManager::LoadScene("Dup");
+    }
+    Frames(1);
+    EXPECT_EQ(Count("dup:Awake"), 1);
+    EXPECT_EQ(Count("dup:OnEnable"), 0);
+    EXPECT_EQ(Count("sibling:OnEnable"), 0);
+    EXPECT_EQ(GameObject::Find("dup"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, SelfRemovingDuplicate, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "InAFrame" : "OutsideAFrame");
+});
+
 // ---------------------------------------------------------------------------------------------
 // Reset
 
