@@ -71,12 +71,6 @@ int LoadBalance(const std::string& key, int startingAmount) {
     return ProtectedPrefs::GetInt(key, 0);
 }
 
-void RefreshSound() {
-    if (!GameState::soundController) return;
-    GameState::soundController->UpdateMusicToogle();
-    GameState::soundController->UpdateAmbienceToggle();
-}
-
 }  // namespace
 
 InitializeGame::InitializeGame() {
@@ -178,7 +172,7 @@ void InitializeGame::GetSettingsList() {
     GameState::graphicsQuality = 1;
     GameState::commentaryOn = 1;
     UserDataStore::SaveSettings();
-    RefreshSound();
+    UserDataStore::RefreshSound();
 }
 
 // A second press or call must not start a second load of "Home".

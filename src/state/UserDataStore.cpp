@@ -116,12 +116,6 @@ std::optional<Settings> ParseSettings(std::string_view text) {
     return s;
 }
 
-void RefreshSound() {
-    if (!GameState::soundController) return;
-    GameState::soundController->UpdateMusicToogle();
-    GameState::soundController->UpdateAmbienceToggle();
-}
-
 }  // namespace
 
 void UserDataStore::AddCoins(int amount) {
@@ -161,6 +155,12 @@ void UserDataStore::LoadSettings() {
         SaveSettings();
     }
     RefreshSound();
+}
+
+void UserDataStore::RefreshSound() {
+    if (!GameState::soundController) return;
+    GameState::soundController->UpdateMusicToogle();
+    GameState::soundController->UpdateAmbienceToggle();
 }
 
 void UserDataStore::LoadArcadeSixesCount() {

@@ -15,6 +15,8 @@ public:
     // unreadable text gives the defaults, which are stored at once. Then refreshes music and
     // crowd ambience when a sound controller is registered.
     static void LoadSettings();
+    // Music and crowd ambience follow GameState's settings (when a sound controller exists).
+    static void RefreshSound();
 
     // GameState::arcadeSixesCount = the stored count of the user's sixes.
     static void LoadArcadeSixesCount();
