@@ -347,21 +347,23 @@ void Runtime::RunInvokes() {
 void Runtime::ScheduleDestroy(Object* object, float delay) {
     if (!object || object->destroying) return;
     if (delay > 0) {
-        destroys.push_back({object->GetInstanceID(), Time::timeExact + delay});
+        destroys.push_back({object->GetInstanceID(), Time::timeExact + delay, {}});
         return;
     }
     object->destroying = true;
+    std::vector<uint64_t> marked;
     if (auto* g = dynamic_cast<GameObject*>(object)) {
         std::vector<Transform*> stack{g->transform};
         while (!stack.empty()) {
             Transform* t = stack.back();
             stack.pop_back();
             t->gameObject->destroying = true;
+            if (t != g->transform) marked.push_back(t->gameObject->GetInstanceID());
             for (int i = 0; i < t->childCount(); ++i)
                 stack.push_back(t->GetChild(i));
         }
     }
-    destroys.push_back({object->GetInstanceID(), 0});
+    destroys.push_back({object->GetInstanceID(), 0, std::move(marked)});
     if (!inFrame && callbackDepth == 0) FlushOutsideFrame();
 }
 
@@ -382,7 +384,7 @@ void Runtime::RunDestroys() {
                 continue;
             }
             if (auto* g = dynamic_cast<GameObject*>(o))
-                DestroyNow(g);
+                DestroyNow(g, d.marked);
             else if (auto* c = dynamic_cast<Component*>(o))
                 DestroyComponentNow(c);
         }
@@ -408,13 +410,17 @@ void Runtime::DestroyComponentNow(Component* c) {
         }
 }
 
-void Runtime::DestroyNow(GameObject* object) {
-    // The object and everything under it. Every component hears OnDisable, then OnDestroy,
+void Runtime::DestroyNow(GameObject* object, const std::vector<uint64_t>& marked) {
+    // The object, everything under it, and what was under it when Destroy marked it as going
+    // (a child moved out since still goes). Every component hears OnDisable, then OnDestroy,
     // before any object is freed, so it may still look at its siblings while it goes. Those
     // callbacks may make a child under a going object or move one elsewhere, so the set is
     // gathered again after them and every link from a survivor into it is cut before freeing.
     std::vector<GameObject*> tree{object};
     std::unordered_set<const GameObject*> going{object};
+    for (uint64_t id : marked)
+        if (auto* g = dynamic_cast<GameObject*>(Lookup(id)); g && going.insert(g).second)
+            tree.push_back(g);
     size_t heard = 0;
     for (int round = 0; round < 8; ++round) {
         for (size_t i = 0; i < tree.size(); ++i)

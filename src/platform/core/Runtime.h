@@ -104,6 +104,7 @@ private:
     struct PendingDestroy {
         uint64_t id;
         double due;
+        std::vector<uint64_t> marked;  // the objects under it when Destroy was called
     };
 
     void RunPhase(FramePhase phase);
@@ -112,7 +113,7 @@ private:
     void Resume(const std::shared_ptr<RoutineState>& r);
     void RunInvokes();
     void RunDestroys();
-    void DestroyNow(GameObject* object);
+    void DestroyNow(GameObject* object, const std::vector<uint64_t>& marked = {});
     void DestroyComponentNow(Component* c);
     void Free(GameObject* object);
     void LeaveCallbacks();

@@ -166,6 +166,22 @@ TEST_F(Lifecycle, ChildMovedAwayDuringItsParentsOnDestroyIsNotLeftDangling) {
     EXPECT_EQ(Runtime::Get().Objects().size(), 1u);
 }
 
+TEST_F(Lifecycle, ChildMovedOutInTheFrameItsParentWasDestroyedGoesWithIt) {
+    auto* parent = Make("parent");
+    auto* child = Make("child", parent->transform);
+    auto* driver = Make("driver");
+    driver->onUpdate = [&](Hooks& h) {
+        if (h.tag != "driver") return;
+        h.tag = "done";
+        Object::Destroy(parent->gameObject);
+        EXPECT_TRUE(child->gameObject->IsDestroying());
+        child->transform->SetParent(nullptr);  // too late: it was already going
+    };
+    Frames(2);
+    EXPECT_EQ(Count("child:OnDestroy"), 1);
+    EXPECT_EQ(Runtime::Get().Objects().size(), 1u);
+}
+
 TEST_F(Lifecycle, ObjectMadeUnderAGoingParentGoesWithIt) {
     auto* parent = Make("parent");
     parent->onDestroy = [](Hooks& h) { GameObject::Create("late", h.transform); };
