@@ -6,6 +6,19 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 
+namespace {
+// Class and method names already reported as missing; a runtime reset starts over.
+std::set<std::string>& Reported() {
+    static std::set<std::string> reported;
+    static const bool hooked = [] {
+        Runtime::Get().AddResetListener([] { Reported().clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return reported;
+}
+}  // namespace
+
 Component::~Component() = default;
 
 void Component::SetEnabled(bool value) {
@@ -67,9 +80,8 @@ bool Component::CallMethod(std::string_view method, const MethodArg& arg) {
     const MethodTable::Call* call = t ? t->Find(method) : nullptr;
     if (!call) {
         // One line per class and name: a missing method is a content fault, not a crash.
-        static std::set<std::string> reported;
         std::string key = std::string(typeid(*this).name()) + "::" + std::string(method);
-        if (reported.insert(key).second)
+        if (Reported().insert(key).second)
             Debug::LogWarning("no method '" + std::string(method) + "' to call on " +
                               (gameObject ? gameObject->name : std::string("?")));
         return false;

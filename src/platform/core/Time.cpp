@@ -19,5 +19,7 @@ void Time::Reset() {
     deltaTime = unscaledDeltaTime = time = unscaledTime = realtimeSinceStartup = 0.0f;
     timeExact = unscaledTimeExact = 0.0;
     timeScale = 1.0f;
+    fixedDeltaTime = 0.02f;
     frameCount = 0;
+    targetFrameRate = 60;
 }

@@ -151,6 +151,17 @@ TEST_F(RoutineFixture, UnknownNameLogsOnceAndDoesNothing) {
     EXPECT_EQ(r->log, std::vector<std::string>{"named 7"});
 }
 
+TEST_F(RoutineFixture, AnUnknownNameIsReportedAgainAfterAReset) {
+    for (int run = 0; run < 2; ++run) {
+        LogCapture logs;
+        auto* r = GameObject::Create("r")->AddComponent<Recorder>();
+        r->CallMethod("NotThereEither");
+        r->CallMethod("NotThereEither");
+        EXPECT_EQ(logs.Count("NotThereEither"), 1) << "run " << run;
+        Runtime::Get().Reset();  // as a new process would
+    }
+}
+
 TEST_F(RoutineFixture, InvokeIsCancelledWhenTheObjectIsDestroyed) {
     auto* r = GameObject::Create("r")->AddComponent<Recorder>();
     r->InvokeRepeating("Tick", 0.0f, 0.1f);
