@@ -90,6 +90,35 @@ TEST(ProtectedPrefs, TheKeyIsASettingAndAnotherKeyRejectsTheValue) {
     ProtectedPrefs::ResetKey();
 }
 
+TEST(ProtectedPrefs, AwkwardValuesRoundTripAndMalformedOnesReadAsAbsent) {
+    TempDataDir dir;
+    const std::string awkward[] = {"", "a:b:c", std::string("nul\0inside", 10), "pp1:i:00:00",
+                                   "Ünïcødé ✓"};
+    for (const auto& v : awkward) {
+        ProtectedPrefs::SetString("s", v);
+        EXPECT_TRUE(ProtectedPrefs::HasKey("s"));
+        EXPECT_EQ(ProtectedPrefs::GetString("s", "default"), v);
+    }
+    ProtectedPrefs::SetString("key|with|bars", "x");
+    EXPECT_EQ(ProtectedPrefs::GetString("key|with|bars"), "x");
+
+    ProtectedPrefs::SetFloat("f", 2.5f);
+    {
+        LogCapture logs;
+        EXPECT_EQ(ProtectedPrefs::GetInt("f", -1), -1);  // sealed as another type
+        EXPECT_EQ(logs.Count(LogLevel::Warning), 1);
+    }
+    const char* malformed[] = {"pp1:",       "pp1:i",    "pp1:i:",     "pp1:i:zz:00",
+                               "pp1:i:0:00", "pp1:i:00", "pp1:x:00:00"};
+    for (const char* stored : malformed) {
+        Prefs::SetString("m", stored);
+        LogCapture logs;
+        EXPECT_EQ(ProtectedPrefs::GetInt("m", 7), 7) << stored;
+        EXPECT_FALSE(ProtectedPrefs::HasKey("m")) << stored;
+        EXPECT_EQ(logs.Count(LogLevel::Warning), 1) << stored;
+    }
+}
+
 // A process killed with SIGKILL while it writes and saves in a loop leaves a store that opens
 // and holds, per key, a value that some completed Save wrote.
 TEST(Prefs, SurvivesSigkillDuringSaves) {
