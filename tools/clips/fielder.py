@@ -266,12 +266,27 @@ def actions(lib, clips, shared):
     lib.make("fld_slide", {
         "pelvis": (-0.1, 0.3, 0.0), "pelvisRot": (-20.0, 0.0, 60.0),
         "spine": (30.0, 0.0, -40.0), "chest": (15.0, 0.0, -20.0),
-        "rot": {"upperLeg_L": (-60.0, 0.0, 10.0), "lowerLeg_L": (100.0, 0.0, 0.0),
-                "upperLeg_R": (-80.0, 0.0, -10.0), "lowerLeg_R": (10.0, 0.0, 0.0)},
+        "footL": K.foot(-0.35, 0.1, yaw=-60.0, lift=0.05, knee=(-1.0, 0.3, 0.5)),
+        "footR": K.foot(0.1, 0.8, yaw=0.0, lift=0.06, knee=(0.3, 1.0, 0.2)),
         "handR": K.reach("R", (0.2, -0.5, 0.8)), "handL": K.reach("L", (-0.9, -0.4, 0.0)),
         "look": (0.2, 0.0, 2.0)})
+    lib.make("fld_slide_sit", {
+        "pelvis": (-0.1, 0.2, 0.05), "pelvisRot": (-40.0, 0.0, 10.0),
+        "spine": (40.0, 0.0, -5.0), "chest": (15.0, 0.0, 0.0),
+        "footL": K.foot(-0.3, 0.25, yaw=-40.0, lift=0.04, knee=(-1.0, 0.5, 0.3)),
+        "footR": K.foot(0.05, 0.7, yaw=0.0, lift=0.05, knee=(0.3, 1.0, 0.2)),
+        "handR": K.hand_rel("R", -0.1, -0.35, 0.3), "handL": K.reach("L", (-0.6, -0.8, -0.2)),
+        "look": (0.0, 1.0, 6.0)})
     c = clips.new("fielder", "slideAndField", 40)
-    c.key(0, run0).key(6, "fld_slide").key(14, "fld_slide").key(26, "fld_dive_knees")
+    lib.make("fld_slide_kneel", {
+        "pelvis": (-0.05, 0.45, 0.15), "pelvisRot": (0.0, 0.0, 0.0), "spine": (15.0, 0.0, 0.0),
+        "footL": K.foot(-0.15, -0.2, pitch=60.0, toe=True, knee=(0.0, -1.0, 0.6)),
+        "footR": K.foot(0.12, 0.45, yaw=0.0, knee=(0.2, 0.5, 1.0)),
+        "handR": K.hand_rel("R", -0.1, -0.4, 0.25), "handL": K.hand_rel("L", 0.1, -0.4, 0.25),
+        "look": (0.0, 1.0, 8.0)})
+    c.key(0, run0).key(6, "fld_slide").key(14, "fld_slide").key(20, "fld_slide_sit")
+    K.ik_between(c, lib, 20, "fld_slide_sit", 26, "fld_slide_kneel")
+    c.key(26, "fld_slide_kneel")
     c.key(36, "fld_ready").key(40, "fld_ready")
 
     # stopping from a run: the strides shorten into a walk and a stand, hands on hips

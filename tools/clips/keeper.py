@@ -119,9 +119,10 @@ def dive_spec(sx, phase):
         return {
             "pelvis": (0.85 * sx, 0.55, 0.0), "pelvisRot": (5.0, 0.0, -70.0 * sx),
             "spine": (5.0, 0.0, -15.0 * sx), "chest": (0.0, 0.0, -10.0 * sx),
-            "rot": {"upperLeg_L": (-10.0, 0.0, -20.0 * sx if sx > 0 else 30.0),
-                    "upperLeg_R": (-10.0, 0.0, 30.0 if sx > 0 else 20.0),
-                    "lowerLeg_L": (30.0, 0.0, 0.0), "lowerLeg_R": (20.0, 0.0, 0.0)},
+            # pushing off the near foot, the far leg trailing up behind
+            "footL": K.foot(0.25 * sx - 0.1, 0.05, yaw=40.0 * sx, pitch=30.0, toe=True,
+                            knee=(sx, 0.3, 0.4)),
+            "footR": K.foot(0.15 * sx + 0.1, 0.05, yaw=40.0 * sx, lift=0.25, knee=(sx, 0.3, 0.4)),
             "handL": K.hand(1.55 * sx - 0.07, 0.62, 0.35, elbow=(0.0, -1.0, -0.3)),
             "handR": K.hand(1.55 * sx + 0.07, 0.62, 0.35, elbow=(0.0, -1.0, -0.3)),
             "look": (1.6 * sx, 0.6, 3.0),
@@ -129,11 +130,37 @@ def dive_spec(sx, phase):
     return {
         "pelvis": (0.95 * sx, 0.2, 0.0), "pelvisRot": (0.0, 0.0, -88.0 * sx),
         "spine": (5.0, 0.0, 0.0), "chest": (0.0, 0.0, 0.0),
-        "rot": {"upperLeg_L": (-20.0, 0.0, 0.0), "upperLeg_R": (-20.0, 0.0, 0.0),
-                "lowerLeg_L": (40.0, 0.0, 0.0), "lowerLeg_R": (30.0, 0.0, 0.0)},
+        # lying on his side, the legs bent behind him along the ground
+        "footL": K.foot(0.2 * sx, -0.05, yaw=-90.0 * sx, lift=0.06, knee=(0.0, 0.2, 1.0)),
+        "footR": K.foot(0.25 * sx, 0.12, yaw=-90.0 * sx, lift=0.12, knee=(0.0, 0.3, 1.0)),
         "handL": K.reach("L", (1.0 * sx, -0.05, 0.3), elbow=(0.0, -1.0, 0.0)),
         "handR": K.reach("R", (1.0 * sx, 0.05, 0.3), elbow=(0.0, -1.0, 0.0)),
         "look": (1.6 * sx, 0.4, 2.0),
+    }
+
+
+def kneel_spec(sx):
+    """Up on the knees where the dive ended, the ball held in front."""
+    x = 0.8 * sx
+    return {
+        "pelvis": (x, 0.66, 0.1), "pelvisRot": (10.0, 0.0, 0.0), "spine": (10.0, 0.0, 0.0),
+        "footL": K.foot(x - 0.12, -0.35, pitch=70.0, toe=True, knee=(0.0, -1.0, 0.6)),
+        "footR": K.foot(x + 0.12, -0.35, pitch=70.0, toe=True, knee=(0.0, -1.0, 0.6)),
+        "handL": K.hand_rel("L", 0.1, -0.4, 0.25), "handR": K.hand_rel("R", -0.1, -0.4, 0.25),
+        "look": (0.0, 1.2, 10.0),
+    }
+
+
+def roll_spec(sx):
+    """Half rolled up from lying on the side, on the way to the knees."""
+    x = 0.9 * sx
+    return {
+        "pelvis": (x, 0.5, 0.05), "pelvisRot": (20.0, 0.0, -45.0 * sx),
+        "spine": (15.0, 0.0, 10.0 * sx), "chest": (5.0, 0.0, 10.0 * sx),
+        "footL": K.foot(x - 0.25, -0.3, pitch=60.0, toe=True, knee=(0.0, -1.0, 0.6)),
+        "footR": K.foot(x + 0.05, -0.35, pitch=60.0, toe=True, knee=(0.0, -1.0, 0.6)),
+        "handL": K.hand_rel("L", 0.05, -0.45, 0.2), "handR": K.hand_rel("R", -0.05, -0.45, 0.2),
+        "look": (x, 0.8, 5.0),
     }
 
 
@@ -199,11 +226,26 @@ def takes(lib, clips):
             pn = "keep_dive%s_%s" % (side, phase)
             if pn not in lib.poses:
                 lib.make(pn, dive_spec(sx, phase), fit_trunk=phase == "launch")
+        if "keep_dive%s_kneel" % side not in lib.poses:
+            lib.make("keep_dive%s_kneel" % side, kneel_spec(sx))
+            lib.make("keep_dive%s_roll" % side, roll_spec(sx))
         length = n + (70 if appeal else 44)
         c = clips.new("keeper", name, length)
         c.key(0, "keep_ready").key(max(1, n - 4), "keep_dive%s_launch" % side)
-        c.key(n, "keep_dive%s_take" % side).key(n + 6, "keep_dive%s_ground" % side)
-        c.key(n + 16, "keep_dive%s_ground" % side)
+        K.ik_between(c, lib, max(1, n - 4), "keep_dive%s_launch" % side, n,
+                     "keep_dive%s_take" % side, every=1)
+        c.key(n, "keep_dive%s_take" % side)
+        K.ik_between(c, lib, n, "keep_dive%s_take" % side, n + 6, "keep_dive%s_ground" % side)
+        c.key(n + 6, "keep_dive%s_ground" % side)
+        c.key(n + 14, "keep_dive%s_ground" % side)
+        K.ik_between(c, lib, n + 14, "keep_dive%s_ground" % side, n + 19,
+                     "keep_dive%s_roll" % side)
+        c.key(n + 19, "keep_dive%s_roll" % side)
+        K.ik_between(c, lib, n + 19, "keep_dive%s_roll" % side, n + 24,
+                     "keep_dive%s_kneel" % side)
+        c.key(n + 24, "keep_dive%s_kneel" % side)
+        up = n + 30 if appeal else n + 32
+        K.ik_between(c, lib, n + 24, "keep_dive%s_kneel" % side, up, "keep_gather")
         if appeal:  # up from the ground, ball held high
             c.key(n + 30, "keep_gather").key(n + 38, "keep_appeal").key(n + 56, "keep_appeal_low")
             c.key(length, "keep_stand")

@@ -206,6 +206,7 @@ class Library:
 
     def __init__(self):
         self.poses = {}  # name -> Pose
+        self.specs = {}  # name -> the goals it was built from (for IK in-betweens)
         self.bases = {}  # name -> base name (written as a diff against it)
         self.order = []
 
@@ -225,6 +226,7 @@ class Library:
         if fit_trunk:
             spec = fit(spec)
         p = build(spec, self.poses[start] if start else None)
+        self.specs[name] = spec
         return self.add(name, p, base)
 
     def get(self, name):
@@ -354,6 +356,68 @@ def blend(a, b, t, bones=None):
         out.pos[n] = R.lerp(pa, pb, t) if n in names else pa
     out.misses = dict(getattr(a, "misses", {}))
     return out
+
+
+def _mix(a, b, t):
+    if isinstance(a, (tuple, list)):
+        return tuple(_mix(x, y, t) for x, y in zip(a, b))
+    if isinstance(a, bool) or not isinstance(a, (int, float)):
+        return a if t < 0.5 else b
+    return a + (b - a) * t
+
+
+def _ankle_goal(g):
+    """The same foot placement given by its ankle instead of its toe tip."""
+    if not g["toe"]:
+        return g
+    frot = R.mat_mul(R.rot_y(g["yaw"]), R.mat_mul(R.rot_x(g["pitch"]), R.rot_z(g["roll"])))
+    fdir = R.col(frot, 2)
+    toe = (g["x"], R.ANKLE_HEIGHT + g["lift"], g["z"])
+    ankle = R.sub(toe, R.mul(fdir, 0.22))
+    out = dict(g)
+    out.update(x=ankle[0], z=ankle[2], lift=ankle[1] - R.ANKLE_HEIGHT, toe=False)
+    return out
+
+
+def mix_specs(a, b, t):
+    """Goals part way between two poses' goals: trunk bends and pelvis by number, each foot
+    goal by its fields (its ground point kept, so the legs never swing through the ground)."""
+    out = {}
+    for k in set(a) | set(b):
+        va, vb = a.get(k), b.get(k)
+        if k in ("pelvisRot", "spine", "chest") and (va is None or vb is None):
+            va = va or (0.0, 0.0, 0.0)
+            vb = vb or (0.0, 0.0, 0.0)
+        if va is None or vb is None:
+            out[k] = va if t < 0.5 else vb
+        elif k in ("footL", "footR"):
+            if va["toe"] != vb["toe"]:  # mix both as ankle goals
+                va, vb = _ankle_goal(va), _ankle_goal(vb)
+            if True:
+                g = {f: _mix(va[f], vb[f], t) for f in ("x", "z", "yaw", "pitch", "lift",
+                                                         "roll")}
+                g["knee"] = va["knee"] if t < 0.5 else vb["knee"]
+                g["toe"] = va["toe"]
+                if g["knee"] is not None and va["knee"] is not None and vb["knee"] is not None:
+                    g["knee"] = _mix(va["knee"], vb["knee"], t)
+                out[k] = g
+        elif k in ("pelvis", "pelvisRot", "spine", "chest", "neck", "head", "look"):
+            out[k] = _mix(va, vb, t)
+        else:
+            out[k] = va if t < 0.5 else vb
+    return out
+
+
+def ik_between(clip, lib, f0, name0, f1, name1, every=2):
+    """Keys between two library poses rebuilt from mixed goals (for big changes of body
+    orientation, where turning each bone on its own would drive a foot into the ground)."""
+    a, b = lib.specs[name0], lib.specs[name1]
+    f = f0 + every
+    while f < f1:
+        t = (f - f0) / float(f1 - f0)
+        t = t * t * (3 - 2 * t)
+        clip.key(f, bones=pose_json(build(mix_specs(a, b, t))))
+        f += every
 
 
 def rounded_bones(pose, bones=None):
