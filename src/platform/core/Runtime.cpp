@@ -391,8 +391,9 @@ void Runtime::RunDestroys() {
     }
 }
 
-void Runtime::DestroyComponentNow(Component* c) {
-    GameObject* g = c->gameObject;
+// A going component's last calls: OnDisable when it had OnEnable, OnDestroy when it woke.
+void Runtime::Retire(Component* c) {
+    c->destroying = true;
     if (c->onEnableCalled) {
         c->onEnableCalled = false;
         c->OnDisable();
@@ -400,6 +401,11 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (c->awoken) c->OnDestroy();
     StopRoutines(c->GetInstanceID());
     CancelInvokes(c->GetInstanceID(), "");
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    GameObject* g = c->gameObject;
+    Retire(c);
     for (auto& l : destroyListeners)
         l.second(c);
     auto& comps = g->components;
@@ -442,17 +448,8 @@ void Runtime::DestroyNow(GameObject* object, const std::vector<uint64_t>& marked
         }
         for (size_t k = heard; k < end; ++k) {
             GameObject* g = tree[k];
-            for (size_t i = 0; i < g->components.size(); ++i) {
-                Component* c = g->components[i].get();
-                c->destroying = true;  // added by an OnDisable above
-                if (c->onEnableCalled) {
-                    c->onEnableCalled = false;
-                    c->OnDisable();
-                }
-                if (c->awoken) c->OnDestroy();
-                StopRoutines(c->GetInstanceID());
-                CancelInvokes(c->GetInstanceID(), "");
-            }
+            for (size_t i = 0; i < g->components.size(); ++i)
+                Retire(g->components[i].get());  // OnDisable too for one added by an OnDisable
         }
         heard = end;
     }

@@ -115,6 +115,7 @@ private:
     void RunDestroys();
     void DestroyNow(GameObject* object, const std::vector<uint64_t>& marked = {});
     void DestroyComponentNow(Component* c);
+    void Retire(Component* c);
     void Free(GameObject* object);
     void LeaveCallbacks();
     void FlushOutsideFrame();
