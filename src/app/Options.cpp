@@ -17,7 +17,7 @@ bool ParseFrames(std::string_view text, int& out) {
 }  // namespace
 
 void Options::PrintUsage() {
-    std::puts("usage: cricket [--headless] [--frames N] [--screenshot FILE] [--demo ground]");
+    std::puts("usage: cricket [--headless] [--frames N] [--screenshot FILE] [--demo ground|ball]");
 }
 
 bool Options::Parse(int argc, char** argv) {
