@@ -1,5 +1,6 @@
 #include "platform/physics/WorldShape.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -108,10 +109,22 @@ void RayRoundedBox(Vector3 o, Vector3 d, Vector3 h, float r, Hit& best) {
                 RaySphere(o, d, {sx * h.x, sy * h.y, sz * h.z}, r, best);
 }
 
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A shape with a NaN or infinite number in it (a broken transform, a bad size) is nowhere:
+// its comparisons would otherwise read as a touch at distance 0 or an overlap with anything.
+bool Finite(const WorldShape& s) {
+    return Finite(s.center) && Finite(s.axis[0]) && Finite(s.axis[1]) && Finite(s.axis[2]) &&
+           Finite(s.halfExtents) && Finite(s.a) && Finite(s.b) && std::isfinite(s.radius);
+}
+
 }  // namespace
 
 bool WorldShape::Sweep(Vector3 origin, Vector3 dir, float sweepRadius, float maxDistance,
                        Contact& out) const {
+    if (!Finite(*this) || !Finite(origin)) return false;
     Hit best;
     Vector3 normal;
     switch (kind) {
@@ -154,6 +167,7 @@ bool WorldShape::Sweep(Vector3 origin, Vector3 dir, float sweepRadius, float max
 }
 
 bool WorldShape::Overlaps(Vector3 point, float sphereRadius) const {
+    if (!Finite(*this) || !Finite(point) || std::isnan(sphereRadius)) return false;
     switch (kind) {
         case Kind::Sphere: {
             float r = radius + sphereRadius;

@@ -213,6 +213,67 @@ TEST_F(PhysicsTest, BadRaysHitNothing) {
     EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
 }
 
+// A NaN or infinite number in a query or in a collider (a broken transform, a bad size) must
+// not turn into a hit at distance 0 or an overlap with everything.
+TEST_F(PhysicsTest, NonFiniteQueriesAndCollidersMeetNothing) {
+    Place("good", {0, 0, 10})->AddComponent<SphereCollider>();
+    auto bad = [](const char* name) { return Place(name, {0, 0, 5}); };
+    bad("nan radius")->AddComponent<SphereCollider>()->radius = NAN;
+    bad("nan size")->AddComponent<BoxCollider>()->size = {1, NAN, 1};
+    bad("inf capsule")->AddComponent<CapsuleCollider>()->radius = INFINITY;
+    GameObject* lost = bad("nan position");
+    lost->transform->localPosition = {NAN, 0, 5};
+    lost->AddComponent<BoxCollider>();
+    GameObject* blown = bad("inf scale");
+    blown->transform->localScale = {1, INFINITY, 1};
+    blown->AddComponent<SphereCollider>();
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({}, kFwd, hit));
+    EXPECT_EQ(hit.gameObject->name, "good");
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+    EXPECT_EQ(Physics::RaycastAll({}, kFwd).size(), 1u);
+    ASSERT_TRUE(Physics::SphereCast({}, 0.1f, kFwd, hit));
+    EXPECT_EQ(hit.gameObject->name, "good");
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 100}, 1).empty());
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 10}, 0.1f).size(), 1u);
+
+    for (Vector3 origin : {Vector3{NAN, 0, 0}, Vector3{0, 0, -INFINITY}}) {
+        EXPECT_FALSE(Physics::Raycast(origin, kFwd, hit));
+        EXPECT_TRUE(Physics::RaycastAll(origin, kFwd).empty());
+        EXPECT_FALSE(Physics::SphereCast(origin, 0.1f, kFwd, hit));
+        EXPECT_TRUE(Physics::OverlapSphere(origin, 1).empty());
+    }
+    EXPECT_FALSE(Physics::Raycast({}, kFwd, hit, NAN));
+    EXPECT_FALSE(Physics::SphereCast({}, NAN, kFwd, hit));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 10}, NAN).empty());
+}
+
+// Sizes below zero count as their magnitude; a capsule shorter than its diameter is a ball.
+TEST_F(PhysicsTest, DegenerateCollidersKeepASensibleShape) {
+    auto* squat = Place("squat", {0, 0, 5})->AddComponent<CapsuleCollider>();
+    squat->height = 0.2f;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 5}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    squat->radius = -0.5f;
+    ASSERT_TRUE(Physics::Raycast({}, kFwd, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    squat->direction = 7;  // out of range: the nearest axis (z)
+    squat->height = 4;
+    ASSERT_TRUE(Physics::Raycast({}, kFwd, hit));
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-4f);
+    Object::Destroy(squat->gameObject);
+    Frames(1);
+
+    GameObject* flat = Place("flat", {0, 0, 5});
+    flat->transform->localScale = {1, 0, 1};
+    flat->AddComponent<BoxCollider>()->size = {-2, 1, -2};
+    ASSERT_TRUE(Physics::Raycast({0.5f, 0, 0}, kFwd, hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({0, 0.1f, 0}, kFwd, hit));
+}
+
 TEST_F(PhysicsTest, SphereCastTouchesFacesAndEdges) {
     BoxAhead();
     RaycastHit hit;
