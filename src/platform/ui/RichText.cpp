@@ -36,7 +36,8 @@ bool ApplyTag(std::string_view tag, Style& s) {
         std::string_view v = Unquote(tag.substr(5));
         float size = 0;
         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), size);
-        if (ec != std::errc() || end != v.data() + v.size() || size <= 0 || size > 1000)
+        // Written so that "nan" fails too.
+        if (ec != std::errc() || end != v.data() + v.size() || !(size > 0 && size <= 1000))
             return false;
         s.sizes.push_back(size);
         return true;
@@ -106,10 +107,16 @@ std::vector<TextLine> ParseRichText(std::string_view text, const TextRun& base, 
         }
         out.Add(text.substr(i, open - i), style);
         size_t close = text.find('>', open + 1);
-        size_t nextOpen = text.find('<', open + 1);
-        if (close == std::string_view::npos ||
-            (nextOpen != std::string_view::npos && nextOpen < close) ||
-            !ApplyTag(text.substr(open + 1, close - open - 1), style)) {
+        if (close == std::string_view::npos) {  // no tag closes after here: the rest is text
+            out.Add(text.substr(open), style);
+            break;
+        }
+        // Only the last '<' before that '>' can open a tag; any before it are text.
+        if (size_t last = text.rfind('<', close); last > open) {
+            out.Add(text.substr(open, last - open), style);
+            open = last;
+        }
+        if (!ApplyTag(text.substr(open + 1, close - open - 1), style)) {
             out.Add(text.substr(open, 1), style);  // not a tag: the '<' is text
             i = open + 1;
             continue;

@@ -2,6 +2,7 @@
 // width unless `wrap` is off. Measuring needs the font, so the drawing backend places the runs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,11 @@ public:
 private:
     mutable std::vector<TextLine> cache;
     mutable std::string cachedText;
-    mutable int cachedKey = -1;
+    struct Style {
+        int fontSize;
+        FontStyle fontStyle;
+        bool rich;
+        bool operator==(const Style&) const = default;
+    };
+    mutable std::optional<Style> cachedStyle;
 };

@@ -1,6 +1,9 @@
 // Rich-text tags into runs: styles, nesting, lines, and tags that stay text.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 
@@ -46,7 +49,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RichCase{"a < b", "a < b[]"}, RichCase{"</b>x", "</b>x[]"},
                       RichCase{"<color=notacolour>x</color>", "<color=notacolour>x</color>[]"},
                       RichCase{"<size=-3>x", "<size=-3>x[]"}, RichCase{"<u>x</u>", "<u>x</u>[]"},
-                      RichCase{"<b>open", "open[b]"}, RichCase{"<<b>x</b>", "<[]x[b]"}));
+                      RichCase{"<b>open", "open[b]"}, RichCase{"<<b>x</b>", "<[]x[b]"},
+                      RichCase{"<size=99999>x", "<size=99999>x[]"},
+                      RichCase{"<size=nan>x", "<size=nan>x[]"},
+                      RichCase{"<size=inf>x", "<size=inf>x[]"}, RichCase{"<color=", "<color=[]"},
+                      RichCase{"<b><i><color=red>x", "x[bic]"}, RichCase{"a<b", "a<b[]"}));
+
+// A long label full of '<' with no tag in it is still plain text, read in one pass.
+TEST(RichTextLong, UnmatchedBracketsStayText) {
+    TextRun base;
+    std::string text(200000, '<');
+    text += "<b>end</b>";
+    auto lines = ParseRichText(text, base);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].size(), 2u);
+    EXPECT_EQ(lines[0][0].text, std::string(200000, '<'));
+    EXPECT_EQ(lines[0][1].text, "end");
+    EXPECT_TRUE(lines[0][1].bold);
+    std::string open(200000, '<');
+    EXPECT_EQ(PlainText(ParseRichText(open, base)), open);
+}
 
 TEST(RichTextColour, TagColourKeepsItsValueAndPlainTextIsVerbatim) {
     TextRun base;
@@ -72,6 +94,17 @@ TEST(TextLabel, LinesFollowTheTextAndItsStyle) {
     EXPECT_EQ(PlainText(t.Lines()), "<i>One</i>");
     t.text = "Two";
     EXPECT_EQ(PlainText(t.Lines()), "Two");
+}
+
+// Any font size gives its own lines: sizes far apart never share a cached parse.
+TEST(TextLabel, HugeFontSizesAreParsedForTheirOwnSize) {
+    Text t;
+    t.text = "x";
+    for (int size : {std::numeric_limits<int>::max(), 1 << 28, 0, -5, 12}) {
+        t.fontSize = size;
+        ASSERT_EQ(t.Lines().size(), 1u);
+        EXPECT_EQ(t.Lines()[0][0].size, static_cast<float>(size)) << size;
+    }
 }
 
 }  // namespace
