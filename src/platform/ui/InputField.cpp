@@ -20,13 +20,23 @@ int SequenceLength(unsigned char lead) {
     return 0;
 }
 
+// The range the byte after `lead` must lie in: narrower than 80..BF after E0, ED, F0 and F4,
+// which keeps out overlong forms, UTF-16 surrogates and code points past U+10FFFF.
+bool SecondByteFits(unsigned char lead, unsigned char second) {
+    unsigned char lo = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    unsigned char hi = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    return second >= lo && second <= hi;
+}
+
 // Splits text into whole, well-formed characters (malformed bytes are dropped).
 std::vector<std::string> Characters(std::string_view s) {
     std::vector<std::string> out;
     for (size_t i = 0; i < s.size();) {
-        int n = SequenceLength(static_cast<unsigned char>(s[i]));
+        auto lead = static_cast<unsigned char>(s[i]);
+        int n = SequenceLength(lead);
         bool ok = n > 0 && i + n <= s.size();
-        for (int k = 1; ok && k < n; ++k)
+        if (ok && n > 1) ok = SecondByteFits(lead, static_cast<unsigned char>(s[i + 1]));
+        for (int k = 2; ok && k < n; ++k)
             ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
         if (!ok) {
             ++i;

@@ -97,6 +97,46 @@ TEST_F(InputFieldTest, ControlCharactersAndBrokenUtf8AreDropped) {
     EXPECT_EQ(field->text(), "abcdé");
 }
 
+// Byte sequences that look like characters but are not UTF-8: overlong forms, UTF-16
+// surrogate halves and code points past U+10FFFF. Whatever reaches the text is valid UTF-8.
+TEST_F(InputFieldTest, OnlyValidUtf8IsKept) {
+    field->SetText(
+        "a\xE0\x80\xAF"
+        "b\xED\xA0\x80"
+        "c\xF0\x80\x80\xAF"
+        "d\xF4\x90\x80\x80"
+        "e");
+    EXPECT_EQ(field->text(), "abcde");
+    field->SetText("\xE2\x82\xAC\xF0\x9F\x8F\x8F\xED\x9F\xBF");  // euro, cricket, U+D7FF
+    EXPECT_EQ(field->text(), "\xE2\x82\xAC\xF0\x9F\x8F\x8F\xED\x9F\xBF");
+    field->SetText("");
+    Tap(field->gameObject);
+    Type("x\xED\xB0\x80y");
+    EXPECT_EQ(field->text(), "xy");
+}
+
+// The caret stays inside the text whatever it is asked, and editing at either end is harmless.
+TEST_F(InputFieldTest, CaretStaysInsideTheText) {
+    Tap(field->gameObject);
+    Key(KeyCode::Backspace);
+    Key(KeyCode::Delete);
+    EXPECT_EQ(field->text(), "");
+    Type("\xC3\xA9t\xC3\xA9");
+    field->SetCaretPosition(99);
+    EXPECT_EQ(field->caretPosition(), 3);
+    EXPECT_EQ(field->caretByteOffset(), 5u);
+    Key(KeyCode::Delete);
+    field->SetCaretPosition(-4);
+    EXPECT_EQ(field->caretPosition(), 0);
+    Key(KeyCode::Backspace);
+    Key(KeyCode::Delete);
+    EXPECT_EQ(field->text(), "t\xC3\xA9");
+    field->SetText("");
+    EXPECT_EQ(field->caretPosition(), 0);
+    Type("z");
+    EXPECT_EQ(field->text(), "z");
+}
+
 struct NameCase {
     const char* typed;  // typed one chunk at a time, separated by '|'
     const char* result;
