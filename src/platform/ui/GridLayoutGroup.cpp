@@ -19,12 +19,14 @@ void GridLayoutGroup::Arrange(Vector2 size) {
         case Constraint::FixedRowCount:
             columns = (n + std::max(1, constraintCount) - 1) / std::max(1, constraintCount);
             break;
-        case Constraint::Flexible:
-            columns = cellSize.x + spacing.x > 0
-                          ? static_cast<int>(std::floor((inner.x + spacing.x + 0.001f) /
-                                                        (cellSize.x + spacing.x)))
-                          : n;
+        case Constraint::Flexible: {
+            // Counted in float and capped at n first: zero-width cells fit more than an int.
+            float fit = cellSize.x + spacing.x > 0
+                            ? std::floor((inner.x + spacing.x + 0.001f) / (cellSize.x + spacing.x))
+                            : static_cast<float>(n);
+            columns = fit >= 1.0f ? static_cast<int>(std::min(fit, static_cast<float>(n))) : 1;
             break;
+        }
     }
     columns = std::clamp(columns, 1, n);
     int rows = (n + columns - 1) / columns;

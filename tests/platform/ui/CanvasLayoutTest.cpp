@@ -124,4 +124,22 @@ TEST_F(LayoutGroups, GridFillsRowsAndHonoursAFixedColumnCount) {
     ExpectRect(cells[4]->GetScreenRect(), 475, 340, 100, 50);
 }
 
+// Zero-width cells all fit on one row, however small the spacing; with no room at all each
+// cell gets a row of its own; a grid with no children is left alone.
+TEST_F(LayoutGroups, GridColumnCountCopesWithDegenerateCells) {
+    auto canvas = Ui::Canvas("C");
+    auto grid = Ui::Node(canvas, "Grid").Size(300, 300).Grid({0, 10}, {1e-10f, 0});
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 3; ++i)
+        cells.push_back(Ui::Panel(grid, "Cell").rect());
+    Ui::Node(canvas, "Empty").Size(10, 10).Grid({10, 10}, {-20, -20});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cells[0]->GetScreenRect().y, cells[2]->GetScreenRect().y);
+    grid.rect()->sizeDelta = {0, 300};
+    grid.Get<GridLayoutGroup>()->cellSize = {50, 10};
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cells[0]->GetScreenRect().x, cells[2]->GetScreenRect().x);
+    EXPECT_GT(cells[0]->GetScreenRect().y, cells[2]->GetScreenRect().y);
+}
+
 }  // namespace
