@@ -373,7 +373,9 @@ void Animation::Step(float dt) {
 bool Animation::Advance(AnimationState& s, float dt) {
     const float length = s.clipData->length;
     if (s.time != s.stepTime) s.includeStart = true;  // the game moved the time
-    float from = s.time;
+    // A NaN or infinite time or speed (a division by zero in game code) must not stick: such a
+    // time starts again from the top, such a step holds the state where it is.
+    float from = std::isfinite(s.time) ? s.time : 0.0f;
     float to = from + dt * s.speed;
     bool periodic =
         (s.wrapMode == WrapMode::Loop || s.wrapMode == WrapMode::PingPong) && length > 0;
@@ -389,6 +391,7 @@ bool Animation::Advance(AnimationState& s, float dt) {
             to = Mathf::Clamp(to, 0.0f, length);
         }
     }
+    if (!std::isfinite(to)) to = from;
     bool include = s.includeStart;
     s.includeStart = false;
     s.time = s.stepTime = to;
@@ -399,7 +402,9 @@ bool Animation::Advance(AnimationState& s, float dt) {
 }
 
 bool Animation::FireEvents(AnimationState& s, float from, float to, bool includeStart) {
-    const AnimationClip& c = *s.clipData;
+    // A receiver may replace this state's clip; the events being fired stay readable.
+    const std::shared_ptr<const AnimationClip> clip = s.clipData;
+    const AnimationClip& c = *clip;
     if (c.events.empty() || (to == from && !includeStart)) return true;
     const bool forward = to >= from;
     const double length = c.length;
@@ -418,17 +423,17 @@ bool Animation::FireEvents(AnimationState& s, float from, float to, bool include
         double hi = (static_cast<double>(to) - at) / period;
         bool startsHere =
             includeStart && std::ceil(lo) == lo && std::fabs(clipTime - startClipTime) < 1e-6;
-        long long first, last;
+        // Pass numbers stay doubles: a huge time or speed takes them past any integer type.
+        double first, last;
         if (forward) {
-            first = static_cast<long long>(startsHere ? lo : std::floor(lo) + 1);
-            last = static_cast<long long>(std::floor(hi));
+            first = startsHere ? lo : std::floor(lo) + 1;
+            last = std::floor(hi);
         } else {
-            first = static_cast<long long>(std::ceil(hi));
-            last = static_cast<long long>(startsHere ? lo : std::ceil(lo) - 1);
+            first = std::ceil(hi);
+            last = startsHere ? lo : std::ceil(lo) - 1;
         }
-        last = std::min(last, first + kMaxPasses - 1);
-        for (long long k = first; k <= last; ++k)
-            fires.emplace_back(at + static_cast<double>(k) * period, index);
+        for (long long n = 0; n < kMaxPasses && first + static_cast<double>(n) <= last; ++n)
+            fires.emplace_back(at + (first + static_cast<double>(n)) * period, index);
     };
     for (size_t i = 0; i < c.events.size(); ++i) {
         double e = c.events[i].time;
@@ -452,7 +457,9 @@ bool Animation::FireEvents(AnimationState& s, float from, float to, bool include
     for (const auto& fire : fires) {
         CallReceivers(gameObject, c.events[fire.second], s.stateName);
         // A receiver may stop or restart this clip, move its time or switch this object off.
-        if (!self || !isActiveAndEnabled() || s.serial != serial || s.time != to) return false;
+        if (!self || !isActiveAndEnabled() || s.serial != serial || s.time != to ||
+            s.clipData != clip)
+            return false;
     }
     return true;
 }

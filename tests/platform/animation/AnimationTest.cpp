@@ -3,7 +3,10 @@
 // and how the bones are posed (eases, rest, blending, bones found by name).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/Animation.h"
@@ -392,5 +395,170 @@ TEST_F(AnimationTest, ADestroyedBoneIsDroppedNotWrittenTo) {
     Frames(2);  // would touch freed memory under the sanitizers if the slot were kept
     EXPECT_TRUE(anim->IsPlaying("clip"));
 }
+
+// Runs what a test gives it when the clip calls "OnHit" (frame 10 of the event clip).
+class EventAction : public Component {
+public:
+    std::function<void()> action;
+    // Once: what it did (a bone destroyed) need not be possible again.
+    void OnHit() {
+        if (auto once = std::exchange(action, nullptr)) once();
+    }
+    const MethodTable* Methods() const override {
+        static const MethodTable table =
+            MethodTable::Of<EventAction>({{"OnHit", &EventAction::OnHit}});
+        return &table;
+    }
+};
+
+bool Finite(Quaternion q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+// A loop run at an absurd speed, or from an absurd time, fires its events a bounded number of
+// times and keeps the bones finite; it neither hangs the frame nor skips every pass.
+TEST_F(AnimationTest, RunawaySpeedsAndHugeTimesStayBounded) {
+    anim->AddClip(EventClip("loop"));
+    anim->Play("clip");
+    State().speed = 1e30f;
+    Frames(1);
+    EXPECT_GE(log->Count("OnHit"), 1);
+    EXPECT_LE(log->Count("OnHit"), 64);
+    EXPECT_TRUE(Finite(spine->localRotation));
+
+    for (float at : {-1e30f, 1e30f, -3e9f}) {
+        anim->Stop();
+        log->calls.clear();
+        anim->Play("clip");
+        State().time = at;
+        State().speed = 1;
+        Frames(3);
+        EXPECT_LE(log->Count("OnHit"), 3 * 64) << at;
+        EXPECT_TRUE(anim->IsPlaying("clip")) << at;
+        EXPECT_TRUE(Finite(spine->localRotation)) << at;
+    }
+    State().speed = -1e30f;
+    Frames(2);
+    EXPECT_TRUE(Finite(spine->localRotation));
+}
+
+// A NaN speed or time (a division by zero in game code) does not stick: the state stays where
+// it was, and once the numbers are sane again the clip plays on and ends.
+TEST_F(AnimationTest, NonFiniteSpeedOrTimeDoesNotStick) {
+    anim->AddClip(EventClip("once"));
+    anim->Play("clip");
+    Frames(6, 0.05f);
+    State().speed = NAN;
+    Frames(5, 0.05f);
+    EXPECT_NEAR(State().time, 0.3f, 1e-5f);
+    EXPECT_TRUE(Finite(spine->localRotation));
+    State().speed = INFINITY;
+    Frames(1, 0.05f);
+    EXPECT_FALSE(anim->IsPlaying("clip"));  // ran straight to its end
+    EXPECT_TRUE(Near(spine->localRotation, {0, 90, 0}));
+
+    anim->Play("clip");
+    State().time = NAN;
+    Frames(2, 0.05f);
+    EXPECT_TRUE(std::isfinite(State().time));
+    EXPECT_TRUE(Finite(spine->localRotation));
+    Frames(30, 0.05f);
+    EXPECT_FALSE(anim->IsPlaying("clip"));
+}
+
+// Clips of no length play their first frame: once ends at once, loop holds it, and each fires
+// its frame-0 event a single time.
+TEST_F(AnimationTest, ClipsOfNoLengthShowTheirFirstFrame) {
+    for (const char* wrap : {"once", "loop", "pingpong", "clamp"}) {
+        log->calls.clear();
+        anim->AddClip(Clip(std::string(R"({ "length": 0, "wrap": ")") + wrap + R"(",
+            "keys": [ { "frame": 0, "bones": { "spine": [0, 30, 0] } } ],
+            "events": [ { "frame": 0, "function": "OnStart" } ] })",
+                           "still"));
+        anim->Play("still");
+        Frames(5);
+        EXPECT_EQ(log->Count("OnStart"), 1) << wrap;
+        EXPECT_TRUE(Near(spine->localRotation, {0, 30, 0})) << wrap;
+        EXPECT_EQ(anim->IsPlaying("still"), std::string(wrap) != "once") << wrap;
+        EXPECT_EQ(State("still").normalizedTime(), 0.0f) << wrap;
+        anim->Stop();
+    }
+}
+
+// Cross-fading to the clip that is playing keeps it going where it is; queueing an unknown clip
+// is refused and leaves the queue as it was.
+TEST_F(AnimationTest, CrossFadeToThePlayingClipAndQueueingAnUnknownOne) {
+    anim->AddClip(EventClip("loop"));
+    anim->Play("clip");
+    Frames(3, 0.1f);
+    anim->CrossFade("clip", 0.5f);
+    Frames(1, 0.1f);
+    EXPECT_NEAR(State().time, 0.4f, 1e-5f);
+    EXPECT_EQ(State().weight, 1.0f);
+    EXPECT_EQ(log->Count("OnStart"), 1);
+
+    LogCapture capture;
+    EXPECT_FALSE(anim->PlayQueued("noSuchClip"));
+    EXPECT_EQ(capture.Count("noSuchClip"), 1);
+    EXPECT_TRUE(anim->IsPlaying("clip"));
+}
+
+struct EventEffect {
+    const char* name;
+    // What the receiver does at frame 10 of the looping event clip.
+    void (*act)(Animation& anim, GameObject& root, Transform& spine);
+};
+
+std::shared_ptr<const AnimationClip> OtherClip() {
+    std::string error;
+    std::shared_ptr<const AnimationClip> clip = ClipReader::Read(
+        R"({ "length": 5, "keys": [ { "frame": 0, "bones": { "chest": [0, 0, 9] } } ] })", "clip",
+        nullptr, error);
+    return clip;
+}
+
+// clang-format off
+const EventEffect kEventEffects[] = {
+    {"replaces its own clip",      [](Animation& a, GameObject&, Transform&) { a.AddClip(OtherClip(), "clip"); }},
+    {"destroys the animated root", [](Animation&, GameObject& r, Transform&) { Object::Destroy(&r); }},
+    {"destroys a bone",            [](Animation&, GameObject&, Transform& s) { Object::Destroy(s.gameObject); }},
+    {"starts another clip",        [](Animation& a, GameObject&, Transform&) { a.Play("other"); }},
+    {"cross-fades to itself",      [](Animation& a, GameObject&, Transform&) { a.CrossFade("clip", 0.2f); }},
+    {"stops and queues",           [](Animation& a, GameObject&, Transform&) { a.Stop(); a.PlayQueued("clip"); }},
+    {"switches the player off",    [](Animation&, GameObject& r, Transform&) { r.SetActive(false); }},
+    {"disables the Animation",     [](Animation& a, GameObject&, Transform&) { a.SetEnabled(false); }},
+};
+// clang-format on
+
+class EventEffects : public AnimationTest, public ::testing::WithParamInterface<EventEffect> {};
+
+// Whatever a receiver does from inside an event, the step that called it reads nothing freed
+// (the sanitizers watch) and the next frames go on.
+TEST_P(EventEffects, LeaveTheStepSound) {
+    auto* actor = root->AddComponent<EventAction>();
+    actor->action = [this] { GetParam().act(*anim, *root, *spine); };
+    anim->AddClip(EventClip("loop"));
+    anim->AddClip(OtherClip(), "other");
+    anim->Play("clip");
+    Ref<GameObject> player(root), upper(chest->gameObject);
+    // One long frame passes frame 10, the end and frame 10 again: the step goes on after the
+    // event that changed things.
+    Frames(1, 1.5f);
+    Frames(5, 0.3f);
+    if (upper) {
+        EXPECT_TRUE(Finite(upper->transform->localRotation));
+    }
+    if (player) {
+        EXPECT_LE(log->Count("OnHit"), 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Receivers, EventEffects, ::testing::ValuesIn(kEventEffects),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 }  // namespace
