@@ -34,9 +34,15 @@ State& S() {
     return s;
 }
 
+// A widget whose object is going (destroyed earlier this frame, say by another finger's click)
+// takes no more events, as one that was hidden.
+bool Going(const Component* c) {
+    return c->IsDestroying() || c->gameObject->IsDestroying();
+}
+
 PointerHandler* HandlerOf(const Ref<Component>& c) {
     Component* comp = c.get();
-    if (!comp || !comp->isActiveAndEnabled()) return nullptr;
+    if (!comp || !comp->isActiveAndEnabled() || Going(comp)) return nullptr;
     return dynamic_cast<PointerHandler*>(comp);
 }
 
@@ -45,7 +51,7 @@ Component* FindHandler(const UiNode* hit, bool drag) {
     if (!hit) return nullptr;
     for (Transform* t = hit->object->transform; t; t = t->parent())
         for (const auto& c : t->gameObject->Components()) {
-            if (c->IsDestroying() || !c->enabled()) continue;
+            if (Going(c.get()) || !c->enabled()) continue;
             auto* h = dynamic_cast<PointerHandler*>(c.get());
             if (h && (drag ? h->WantsDrag() : h->WantsPointer())) return c.get();
         }

@@ -150,6 +150,37 @@ TEST_F(Routing, HidingTheButtonMidPressIsHarmless) {
     EXPECT_EQ(clicks, 0);
 }
 
+// Two fingers lift in one frame off two buttons of a dialog; the first click closes the
+// dialog, by destroying or hiding it, and the second button hears nothing more.
+class ClosingDialog : public UiTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClosingDialog, TakesNoSecondClickInTheSameFrame) {
+    const bool destroy = GetParam();
+    auto canvas = Ui::Canvas("C");
+    auto dialog = Ui::Panel(canvas, "Dialog").Size(600, 200);
+    auto yes = Ui::Button(dialog, "Yes", "Yes").Pos(-150, 0);
+    auto no = Ui::Button(dialog, "No", "No").Pos(150, 0);
+    int yesClicks = 0, noClicks = 0;
+    yes.Get<Button>()->onClick.AddListener([&] {
+        ++yesClicks;
+        if (destroy)
+            Object::Destroy(dialog.gameObject());
+        else
+            dialog.Active(false);
+    });
+    no.Get<Button>()->onClick.AddListener([&] { ++noClicks; });
+    Input::InjectTouchDown(0, Centre(yes));
+    Input::InjectTouchDown(1, Centre(no));
+    Frames(1);
+    Input::InjectTouchUp(0, Centre(yes));
+    Input::InjectTouchUp(1, Centre(no));
+    Frames(1);
+    EXPECT_EQ(yesClicks, 1);
+    EXPECT_EQ(noClicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DestroyedOrHidden, ClosingDialog, ::testing::Bool());
+
 TEST_F(Routing, MousePointerOverUsesTheMousePosition) {
     Input::InjectMouseMove({640, 360});
     Frames(1);
