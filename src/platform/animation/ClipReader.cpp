@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -29,11 +31,20 @@ constexpr WrapName kWraps[] = {
     throw std::runtime_error(why);
 }
 
+// A JSON number as a float; beyond a float's range it would turn infinite, and the times or
+// poses made from it NaN.
+float InRange(const json& v, const std::string& where, const char* field) {
+    double d = v.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        Fail(where + ": \"" + field + "\" is out of range");
+    return static_cast<float>(d);
+}
+
 float Number(const json& obj, const char* field, const std::string& where) {
     auto it = obj.find(field);
     if (it == obj.end() || !it->is_number()) Fail(where + ": \"" + field + "\" must be a number");
-    float v = it->get<float>();
-    if (!std::isfinite(v) || v < 0) Fail(where + ": \"" + field + "\" must be 0 or more");
+    float v = InRange(*it, where, field);
+    if (v < 0) Fail(where + ": \"" + field + "\" must be 0 or more");
     return v;
 }
 
@@ -71,11 +82,16 @@ PoseLibrary::Pose ReadKeyPose(const json& key, const std::string& where, const P
 MethodArg ReadArgument(const json& ev, const std::string& where) {
     if (auto i = ev.find("int"); i != ev.end()) {
         if (!i->is_number_integer()) Fail(where + ": \"int\" must be a whole number");
+        bool fits = i->is_number_unsigned()
+                        ? i->get<uint64_t>() <= std::numeric_limits<int>::max()
+                        : i->get<int64_t>() >= std::numeric_limits<int>::min() &&
+                              i->get<int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits) Fail(where + ": \"int\" is out of range");
         return i->get<int>();
     }
     if (auto f = ev.find("float"); f != ev.end()) {
         if (!f->is_number()) Fail(where + ": \"float\" must be a number");
-        return f->get<float>();
+        return InRange(*f, where, "float");
     }
     if (auto s = ev.find("string"); s != ev.end()) {
         if (!s->is_string()) Fail(where + ": \"string\" must be text");

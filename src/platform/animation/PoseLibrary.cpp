@@ -1,5 +1,7 @@
 #include "platform/animation/PoseLibrary.h"
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -15,7 +17,15 @@ Vector3 ReadTriple(const json& v, const std::string& where) {
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
         !v[2].is_number())
         throw std::runtime_error(where + ": expected three numbers");
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    Vector3 out;
+    for (int k = 0; k < 3; ++k) {
+        // Beyond a float's range the value would turn infinite, and the bone's pose NaN.
+        double d = v[k].get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+            throw std::runtime_error(where + ": numbers out of range");
+        out[k] = static_cast<float>(d);
+    }
+    return out;
 }
 
 // A fault found while resolving, and the pose it lies in (the pose asked for, or a base).

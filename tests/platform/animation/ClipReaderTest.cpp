@@ -23,7 +23,8 @@ constexpr const char* kPoses = R"({ "poses": {
     "selfish": { "base": "selfish" },
     "orphan": { "base": "nowhere" },
     "badBone": { "bones": { "spine": [1, 2] } },
-    "onBadBone": { "base": "badBone" }
+    "onBadBone": { "base": "badBone" },
+    "huge": { "bones": { "spine": [0, 1e39, 0] } }
 } })";
 
 std::shared_ptr<const PoseLibrary> Poses() {
@@ -56,10 +57,12 @@ TEST(PoseLibraryTest, BaseChainsResolveAndBrokenPosesAreLeftOut) {
     EXPECT_EQ(lib->Find("orphan"), nullptr);
     EXPECT_EQ(lib->Find("badBone"), nullptr);
     EXPECT_EQ(lib->Find("onBadBone"), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Error), 4);
+    EXPECT_EQ(lib->Find("huge"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 5);
     EXPECT_TRUE(log.Contains("pose 'orphan': unknown base pose 'nowhere'"));
     EXPECT_TRUE(log.Contains("pose 'badBone': bone 'spine': expected three numbers"));
     EXPECT_TRUE(log.Contains("pose 'onBadBone': its base 'badBone' is broken"));
+    EXPECT_TRUE(log.Contains("pose 'huge': bone 'spine': numbers out of range"));
 }
 
 TEST(ClipReaderTest, KeysHoldEveryTargetWithRestWhereAKeySaysNothing) {
@@ -127,6 +130,19 @@ const BrokenClip kBrokenClips[] = {
      "whole number"},
     {R"({ "length": 10, "keys": [ { "frame": 0 } ], "events": { "frame": 1 } })",
      "\"events\" must be a list"},
+    // Numbers beyond what the clip can hold would become infinite times or NaN rotations.
+    {R"({ "length": 1e39, "keys": [ { "frame": 0 } ] })", "\"length\" is out of range"},
+    {R"({ "length": 10, "keys": [ { "frame": 1e39 } ] })", "\"frame\" is out of range"},
+    {R"({ "length": 10, "keys": [ { "frame": 0, "bones": { "spine": [1e39, 0, 0] } } ] })",
+     "out of range"},
+    {R"({ "length": 10, "keys": [ { "frame": 0, "bones": { "spine": { "pos": [0, -1e39, 0] } } } ] })",
+     "out of range"},
+    {R"({ "length": 10, "keys": [ { "frame": 0 } ],
+          "events": [ { "frame": 1, "function": "F", "int": 10000000000 } ] })",
+     "\"int\" is out of range"},
+    {R"({ "length": 10, "keys": [ { "frame": 0 } ],
+          "events": [ { "frame": 1, "function": "F", "float": -1e39 } ] })",
+     "\"float\" is out of range"},
 };
 
 class BrokenClips : public ::testing::TestWithParam<BrokenClip> {};
