@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -62,28 +63,35 @@ bool Ended(const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
 }
 
+// What an event changes, as one number: the kind of thing in the high half and its id in the
+// low half, so any finger id stays apart from keys, buttons and other fingers.
+enum class Thing : int64_t { Finger = 1, Button, Key, Keyboard, Mouse };
+int64_t Slot(Thing thing, int id) {
+    return static_cast<int64_t>(thing) << 32 | static_cast<uint32_t>(id);
+}
+
 // A stream is what one event changes: a finger, a mouse button, or the keyboard (keys and text
 // share one stream so text fields see them in typing order).
-int StreamOf(const Event& e) {
+int64_t StreamOf(const Event& e) {
     switch (e.kind) {
         case Event::Kind::TouchDown:
         case Event::Kind::TouchMove:
         case Event::Kind::TouchUp:
         case Event::Kind::TouchCancel:
-            return 1000 + e.id;
+            return Slot(Thing::Finger, e.id);
         case Event::Kind::Button:
-            return e.id;
+            return Slot(Thing::Button, e.id);
         case Event::Kind::Key:
         case Event::Kind::Text:
-            return -1;
+            return Slot(Thing::Keyboard, 0);
         case Event::Kind::MouseMove:
-            return -2;
+            return Slot(Thing::Mouse, 0);
     }
-    return -3;
+    return 0;
 }
 
 // Applies one event; false when it must wait for the next frame.
-bool Apply(const Event& e, std::set<int>& changed) {
+bool Apply(const Event& e, std::set<int64_t>& changed) {
     State& s = S();
     switch (e.kind) {
         case Event::Kind::TouchDown: {
@@ -92,7 +100,7 @@ bool Apply(const Event& e, std::set<int>& changed) {
                 f->touch.position = e.position;
                 return true;
             }
-            if (changed.count(1000 + e.id)) return false;
+            if (changed.count(Slot(Thing::Finger, e.id))) return false;
             if (f) s.fingers.erase(s.fingers.begin() + (f - s.fingers.data()));
             Finger n;
             n.touch.fingerId = e.id;
@@ -100,7 +108,7 @@ bool Apply(const Event& e, std::set<int>& changed) {
             n.touch.phase = TouchPhase::Began;
             n.lastFramePosition = e.position;
             s.fingers.push_back(n);
-            changed.insert(1000 + e.id);
+            changed.insert(Slot(Thing::Finger, e.id));
             return true;
         }
         case Event::Kind::TouchMove: {
@@ -113,11 +121,12 @@ bool Apply(const Event& e, std::set<int>& changed) {
         case Event::Kind::TouchCancel: {
             Finger* f = FindFinger(e.id);
             if (!f || Ended(f->touch)) return true;
-            if (f->touch.phase == TouchPhase::Began && changed.count(1000 + e.id)) return false;
+            if (f->touch.phase == TouchPhase::Began && changed.count(Slot(Thing::Finger, e.id)))
+                return false;
             if (e.kind == Event::Kind::TouchUp) f->touch.position = e.position;
             f->touch.phase =
                 e.kind == Event::Kind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
-            changed.insert(1000 + e.id);
+            changed.insert(Slot(Thing::Finger, e.id));
             return true;
         }
         case Event::Kind::MouseMove:
@@ -126,15 +135,15 @@ bool Apply(const Event& e, std::set<int>& changed) {
         case Event::Kind::Button: {
             Flags& b = s.buttons[e.id];
             if (b.held == e.down) return true;
-            if (changed.count(e.id)) return false;
+            if (changed.count(Slot(Thing::Button, e.id))) return false;
             b.held = e.down;
             (e.down ? b.down : b.up) = true;
-            changed.insert(e.id);
+            changed.insert(Slot(Thing::Button, e.id));
             return true;
         }
         case Event::Kind::Key: {
             Flags& k = s.keys[e.id];
-            int key = 2000 + e.id;
+            int64_t key = Slot(Thing::Key, e.id);
             if (e.down && k.held) {  // the OS repeating a held key
                 s.edits.push_back({static_cast<KeyCode>(e.id), {}});
                 return true;
@@ -171,9 +180,9 @@ void Step() {
 
     std::vector<Event> pending = std::move(s.queue);
     s.queue.clear();
-    std::set<int> changed, deferredStreams;
+    std::set<int64_t> changed, deferredStreams;
     for (auto& e : pending) {
-        int stream = StreamOf(e);
+        int64_t stream = StreamOf(e);
         if (deferredStreams.count(stream) || !Apply(e, changed)) {
             deferredStreams.insert(stream);
             s.queue.push_back(std::move(e));
@@ -205,8 +214,9 @@ void Push(Event e) {
     S().queue.push_back(std::move(e));
 }
 
+// A real key: not None, and inside the key table (a cast from a bad number is not).
 bool ValidKey(KeyCode k) {
-    return k != KeyCode::None && k != KeyCode::Count;
+    return static_cast<int>(k) > static_cast<int>(KeyCode::None) && static_cast<int>(k) < kKeys;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // touch 0, and the ordering of editing keys and text.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
 #include "support/RuntimeTest.h"
@@ -169,6 +171,36 @@ TEST_F(InputTest, BadIndexOrKeyIsHarmless) {
     Input::InjectMouseButton(-1, true);
     Frames(1);
     EXPECT_EQ(Input::touchCount(), 0);
+    // Numbers that are no key at all (a bad cast or table) read as not held and inject nothing.
+    for (int bad : {-1, 99, 1 << 20}) {
+        auto key = static_cast<KeyCode>(bad);
+        Input::InjectKeyDown(key);
+        Input::InjectKeyUp(key);
+        Frames(1);
+        EXPECT_FALSE(Input::GetKey(key) || Input::GetKeyDown(key) || Input::GetKeyUp(key)) << bad;
+        EXPECT_TRUE(Input::editEvents().empty()) << bad;
+    }
+}
+
+// Finger ids are whatever the caller gives; extreme ones are fingers like any other and never
+// hold up a key, a mouse button or a different finger changed in the same frame.
+TEST_F(InputTest, AnyFingerIdIsItsOwnStream) {
+    const int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();
+    const int keyA = 1000 + static_cast<int>(KeyCode::A);  // once shared a slot with key A
+    for (int id : {big, small, keyA, -1000, -1001}) {
+        Input::InjectTouchDown(id, {5, 5});
+        Input::InjectKeyDown(KeyCode::A);
+        Input::InjectMouseButton(1, true);
+        Input::InjectTouchDown(id == big ? 7 : big, {6, 6});
+        Frames(1);
+        EXPECT_TRUE(Input::GetKeyDown(KeyCode::A)) << id;
+        EXPECT_TRUE(Input::GetMouseButtonDown(1)) << id;
+        ASSERT_EQ(Input::touchCount(), 2) << id;
+        EXPECT_EQ(Input::GetTouch(0).fingerId, id);
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+        EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+        Input::Clear();
+    }
 }
 
 TEST_F(InputTest, RuntimeResetForgetsHeldAndQueuedInput) {
