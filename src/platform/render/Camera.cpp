@@ -8,6 +8,35 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderTexture.h"
 
+namespace {
+
+// Values no projection can use are taken at the nearest usable ones (NaN: the defaults), the
+// same way for drawing, projecting points and casting screen rays.
+constexpr float kMinNear = 0.01f;
+
+float UsableFov(float fov) {
+    return std::isnan(fov) ? 60.0f : Mathf::Clamp(fov, 0.01f, 179.0f);
+}
+
+// A perspective near plane must lie in front of the eye; an orthographic one may be anywhere.
+void UsablePlanes(float& n, float& f, bool perspective) {
+    if (!std::isfinite(n)) n = 0.3f;
+    if (perspective) n = std::max(n, kMinNear);
+    if (!std::isfinite(f)) f = 1000.0f;
+    f = std::max(f, n + std::max(1e-3f, std::fabs(n) * 1e-3f));
+}
+
+float UsableHalfHeight(float h) {
+    return std::isnan(h) ? 5.0f : Mathf::Clamp(h, 1e-4f, 1e6f);
+}
+
+// Viewport edges in 0..1; NaN counts as 0, so a NaN rectangle is an empty one.
+float Unit(float v) {
+    return std::isnan(v) ? 0.0f : Mathf::Clamp01(v);
+}
+
+}  // namespace
+
 Camera* Camera::main() {
     auto cams = allCameras();
     for (auto* c : cams)
@@ -35,8 +64,8 @@ int Camera::targetHeight() const {
 Rect Camera::pixelRect() const {
     float tw = static_cast<float>(targetWidth()), th = static_cast<float>(targetHeight());
     // The viewport is clipped to the target, as drawing clips it.
-    float x0 = Mathf::Clamp01(rect.x), y0 = Mathf::Clamp01(rect.y);
-    float x1 = Mathf::Clamp01(rect.x + rect.width), y1 = Mathf::Clamp01(rect.y + rect.height);
+    float x0 = Unit(rect.x), y0 = Unit(rect.y);
+    float x1 = Unit(rect.x + rect.width), y1 = Unit(rect.y + rect.height);
     return {x0 * tw, y0 * th, std::max(0.0f, x1 - x0) * tw, std::max(0.0f, y1 - y0) * th};
 }
 
@@ -51,8 +80,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 
 Matrix4x4 Camera::Perspective(float fov, float aspect, float n, float f) {
     Matrix4x4 p;
-    float t = 1.0f / std::tan(Mathf::Clamp(fov, 0.01f, 179.0f) * Mathf::Deg2Rad * 0.5f);
-    f = std::max(f, n + 1e-3f);
+    float t = 1.0f / std::tan(UsableFov(fov) * Mathf::Deg2Rad * 0.5f);
+    UsablePlanes(n, f, true);
     p(0, 0) = t / aspect;
     p(1, 1) = t;
     p(2, 2) = (f + n) / (f - n);
@@ -64,8 +93,8 @@ Matrix4x4 Camera::Perspective(float fov, float aspect, float n, float f) {
 
 Matrix4x4 Camera::Orthographic(float halfHeight, float aspect, float n, float f) {
     Matrix4x4 p;
-    halfHeight = std::max(halfHeight, 1e-4f);
-    f = std::max(f, n + 1e-3f);
+    halfHeight = UsableHalfHeight(halfHeight);
+    UsablePlanes(n, f, false);
     p(0, 0) = 1.0f / (halfHeight * aspect);
     p(1, 1) = 1.0f / halfHeight;
     p(2, 2) = 2.0f / (f - n);
@@ -97,13 +126,16 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     float nx = viewport.x * 2 - 1, ny = viewport.y * 2 - 1;
     Quaternion rot = transform->rotation();
+    float n = nearClipPlane, f = farClipPlane;
+    UsablePlanes(n, f, !orthographic);
     if (orthographic) {
-        Vector3 local{nx * orthographicSize * aspect(), ny * orthographicSize, nearClipPlane};
+        float h = UsableHalfHeight(orthographicSize);
+        Vector3 local{nx * h * aspect(), ny * h, n};
         return {transform->position() + rot * local, rot * Vector3::forward()};
     }
-    float t = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    float t = std::tan(UsableFov(fieldOfView) * Mathf::Deg2Rad * 0.5f);
     Vector3 dir{nx * t * aspect(), ny * t, 1};
-    return {transform->position() + rot * (dir * nearClipPlane), rot * dir};
+    return {transform->position() + rot * (dir * n), rot * dir};
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
@@ -117,8 +149,10 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     Ray ray = ViewportPointToRay(viewport);
     // The ray's direction has z = 1 in view space before normalising, so scale by depth.
     Vector3 local = transform->rotation().Inverse() * ray.direction;
-    float along = local.z > 1e-6f ? (viewport.z - nearClipPlane) / local.z : 0.0f;
-    if (orthographic) along = viewport.z - nearClipPlane;
+    float n = nearClipPlane, f = farClipPlane;
+    UsablePlanes(n, f, !orthographic);
+    float along = local.z > 1e-6f ? (viewport.z - n) / local.z : 0.0f;
+    if (orthographic) along = viewport.z - n;
     return ray.GetPoint(along);
 }
 

@@ -2,6 +2,7 @@
 // the main one.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/core/GameObject.h"
@@ -99,6 +100,71 @@ TEST_F(CameraTest, OrthographicKeepsSizeWithDistance) {
     Ray r = cam->ScreenPointToRay({640, 720, 0});
     EXPECT_NEAR(r.origin.y, 2, 1e-4);
     EXPECT_NEAR(r.direction.z, 1, 1e-5);
+}
+
+bool Finite(const Matrix4x4& m) {
+    for (float v : m.m)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// Depth after projection (GL's -1 near .. 1 far) of a point `distance` ahead of the camera.
+float NdcDepth(const Camera& cam, float distance) {
+    Matrix4x4 p = cam.projectionMatrix();
+    return (p(2, 2) * distance + p(2, 3)) / (p(3, 2) * distance + p(3, 3));
+}
+
+// A field of view no projection can use (0, past 180, NaN) is taken at the nearest usable one,
+// the same for drawing and for screen rays, so a tap still lands where the view shows it.
+TEST_F(CameraTest, UnusableFieldsOfViewProjectAndCastAlike) {
+    for (float fov : {0.0f, -30.0f, 200.0f, 540.0f, NAN}) {
+        Camera* cam = Make("cam", {0, 1, 0}, {0, 20, 0}, fov);
+        EXPECT_TRUE(Finite(cam->projectionMatrix())) << fov;
+        Ray ray = cam->ViewportPointToRay({0.75f, 0.6f, 0});
+        Vector3 v = cam->WorldToViewportPoint(ray.GetPoint(10));
+        EXPECT_NEAR(v.x, 0.75f, 1e-3f) << fov;
+        EXPECT_NEAR(v.y, 0.6f, 1e-3f) << fov;
+        Object::Destroy(cam->gameObject);
+        Frames(1);
+    }
+}
+
+// Clip planes the wrong way round, at or behind the eye, or NaN still give a projection that
+// keeps near things in front of far ones.
+TEST_F(CameraTest, UnusableClipPlanesStillOrderDepth) {
+    struct Planes {
+        float nearPlane, farPlane;
+    };
+    for (Planes c : {Planes{0, 100}, Planes{-1, 100}, Planes{NAN, 100}, Planes{0.3f, NAN},
+                     Planes{0.3f, INFINITY}, Planes{5, 5}, Planes{10, 2}}) {
+        Camera* cam = Make("cam", {}, {});
+        cam->nearClipPlane = c.nearPlane;
+        cam->farClipPlane = c.farPlane;
+        EXPECT_TRUE(Finite(cam->projectionMatrix())) << c.nearPlane << " " << c.farPlane;
+        if (c.farPlane > 50 || std::isnan(c.farPlane)) {
+            EXPECT_LT(NdcDepth(*cam, 1), NdcDepth(*cam, 50)) << c.nearPlane << " " << c.farPlane;
+        }
+        EXPECT_TRUE(std::isfinite(cam->ViewportPointToRay({0.5f, 0.5f, 0}).origin.z));
+        cam->orthographic = true;
+        EXPECT_TRUE(Finite(cam->projectionMatrix())) << c.nearPlane << " " << c.farPlane;
+        Object::Destroy(cam->gameObject);
+        Frames(1);
+    }
+}
+
+// A viewport rectangle of NaN, or one wholly outside its target, is an empty view.
+TEST_F(CameraTest, ViewportRectOutsideOrNaNIsEmpty) {
+    Camera* cam = Make("cam", {}, {});
+    for (Rect r : {Rect{NAN, 0, 1, 1}, Rect{0, 0, NAN, 1}, Rect{1.5f, 0, 1, 1}, Rect{0, -2, 1, 1},
+                   Rect{0.5f, 0.5f, -1, 1}}) {
+        cam->rect = r;
+        Rect px = cam->pixelRect();
+        EXPECT_TRUE(std::isfinite(px.x) && std::isfinite(px.y)) << r.x << " " << r.width;
+        EXPECT_EQ(px.width * px.height, 0.0f) << r.x << " " << r.width;
+        EXPECT_EQ(cam->aspect(), 1.0f);
+        Vector3 s = cam->WorldToScreenPoint({0, 0, 5});
+        EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.y));
+    }
 }
 
 }  // namespace
