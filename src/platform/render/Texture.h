@@ -10,6 +10,10 @@ enum class TextureWrapMode { Repeat, Clamp };
 
 class Texture {
 public:
+    // Sides are kept within 1..maxSize: larger would not fit a phone's GPU, and a size taken from
+    // bad numbers must not become an allocation that fails.
+    static constexpr int maxSize = 8192;
+
     Texture(int width, int height);
     virtual ~Texture() = default;
     Texture(const Texture&) = delete;

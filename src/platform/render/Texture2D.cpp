@@ -1,5 +1,6 @@
 #include "platform/render/Texture2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Debug.h"
@@ -62,20 +63,31 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
         Debug::LogWarning("ReadPixels: no active render texture");
         return;
     }
-    int sx = static_cast<int>(std::lround(source.x)), sy = static_cast<int>(std::lround(source.y));
-    int sw = static_cast<int>(std::lround(source.width));
-    int sh = static_cast<int>(std::lround(source.height));
-    // Clip against the source and the destination.
-    if (sx < 0) sw += sx, destX -= sx, sx = 0;
-    if (sy < 0) sh += sy, destY -= sy, sy = 0;
-    if (destX < 0) sw += destX, sx -= destX, destX = 0;
-    if (destY < 0) sh += destY, sy -= destY, destY = 0;
-    sw = std::min({sw, target->width() - sx, w - destX});
-    sh = std::min({sh, target->height() - sy, h - destY});
-    if (sw <= 0 || sh <= 0) return;
+    if (!std::isfinite(source.x) || !std::isfinite(source.y) || !std::isfinite(source.width) ||
+        !std::isfinite(source.height)) {
+        Debug::LogWarning("ReadPixels: the rectangle is not finite");
+        return;
+    }
+    // Clipped in 64 bits, each number first held within a range that no texture comes near, so
+    // no sum can overflow: what is copied is the part inside both textures.
+    auto whole = [](float v) { return std::llround(Mathf::Clamp(v, -1e12f, 1e12f)); };
+    long long sx = whole(source.x), sy = whole(source.y);
+    long long x0 = std::max({sx, 0LL, sx - destX});
+    long long y0 = std::max({sy, 0LL, sy - destY});
+    long long x1 = std::min(
+        {sx + whole(source.width), static_cast<long long>(target->width()), sx - destX + w});
+    long long y1 = std::min(
+        {sy + whole(source.height), static_cast<long long>(target->height()), sy - destY + h});
+    if (x1 <= x0 || y1 <= y0) return;
+    int sw = static_cast<int>(x1 - x0), sh = static_cast<int>(y1 - y0);
+    destX = static_cast<int>(destX + x0 - sx);
+    destY = static_cast<int>(destY + y0 - sy);
+    sx = x0;
+    sy = y0;
     std::vector<Color32> block;
     auto* device = RenderDevice::current();
-    if (!device || !device->ReadPixels(*target, sx, sy, sw, sh, block) ||
+    if (!device ||
+        !device->ReadPixels(*target, static_cast<int>(sx), static_cast<int>(sy), sw, sh, block) ||
         block.size() != static_cast<size_t>(sw) * sh)
         block.assign(static_cast<size_t>(sw) * sh, Color32::From(target->clearedColor));
     for (int y = 0; y < sh; ++y)
@@ -86,6 +98,14 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 
 std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& file) {
     int width = 0, height = 0, channels = 0;
+    // Judged by its header, before decoding: a texture cannot hold more than maxSize a side.
+    if (stbi_info(file.c_str(), &width, &height, &channels) &&
+        (width > maxSize || height > maxSize)) {
+        Debug::LogWarning("Texture: " + file + " is too large (" + std::to_string(width) + " x " +
+                          std::to_string(height) + ", at most " + std::to_string(maxSize) +
+                          " a side)");
+        return nullptr;
+    }
     stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
     if (!data) {
         Debug::LogWarning("Texture: cannot read " + file + " (" + stbi_failure_reason() + ")");

@@ -2,8 +2,10 @@
 // cleared it to), clipping at the edges, and loading an image file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "platform/core/Debug.h"
@@ -122,6 +124,71 @@ TEST_F(Texture2DTest, LoadsImageFilesBottomRowFirstAndRejectsJunk) {
     EXPECT_EQ(Texture2D::LoadFile((dir / "junk.png").string()), nullptr);
     EXPECT_EQ(Texture2D::LoadFile((dir / "absent.png").string()), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    fs::remove_all(dir);
+}
+
+// Rectangles far outside either texture, or NaN, copy only what lies inside both: no integer
+// overflows on the way, and a rectangle larger than the source still copies all of it.
+TEST_F(Texture2DTest, ReadPixelsWithHugeOrNaNRectanglesCopiesOnlyWhatOverlaps) {
+    auto rt = std::make_shared<RenderTexture>(4, 4);
+    rt->clearedColor = Color::white();
+    RenderTexture::SetActive(rt);
+    Texture2D tex(4, 4, false);
+    const Color32 black{0, 0, 0, 255}, white{255, 255, 255, 255};
+    auto count = [&](Color32 c) {
+        return std::count(tex.GetPixels32().begin(), tex.GetPixels32().end(), c);
+    };
+    struct Read {
+        Rect source;
+        int destX, destY;
+        long whitePixels;
+    };
+    const int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    for (Read r :
+         {Read{Rect(0, 0, 3e9f, 3e9f), 0, 0, 16}, Read{Rect(-2e9f, 0, 4e9f, 4), 0, 0, 0},
+          Read{Rect(-3e9f, -3e9f, 6e9f, 6e9f), 0, 0, 0},
+          Read{Rect(-3e9f, -3e9f, 6e9f, 6e9f), kMin, kMin, 0}, Read{Rect(0, 0, 4, 4), kMin, 0, 0},
+          Read{Rect(0, 0, 4, 4), kMax, kMax, 0}, Read{Rect(2, 2, 1e30f, 1e30f), kMin + 1, -1, 0},
+          Read{Rect(NAN, 0, 4, 4), 0, 0, 0}, Read{Rect(0, 0, NAN, INFINITY), 0, 0, 0},
+          Read{Rect(0, 0, -INFINITY, 4), 0, 0, 0}}) {
+        tex.Fill(Color::black());
+        tex.ReadPixels(r.source, r.destX, r.destY);
+        EXPECT_EQ(count(white), r.whitePixels) << r.source.x << " " << r.source.width;
+        EXPECT_EQ(count(white) + count(black), 16);
+    }
+}
+
+// A size no texture can have is capped (logged), never an allocation that fails; an image file
+// larger than that is refused before it is decoded.
+TEST_F(Texture2DTest, HugeTexturesAreCappedAndHugeImagesRefused) {
+    LogCapture log;
+    Texture2D huge(1 << 20, 1 << 20, false);
+    EXPECT_LE(huge.width(), Texture::maxSize);
+    EXPECT_LE(huge.height(), Texture::maxSize);
+    EXPECT_EQ(huge.GetPixels32().size(), static_cast<size_t>(huge.width()) * huge.height());
+    RenderTexture target(1 << 20, 16);
+    EXPECT_EQ(target.width(), Texture::maxSize);
+    EXPECT_EQ(target.height(), 16);
+    EXPECT_GE(log.Count(LogLevel::Warning), 2);
+    Texture2D none(0, -3);
+    EXPECT_EQ(none.width(), 1);
+    EXPECT_EQ(none.height(), 1);
+
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "cricket-texture-huge-test";
+    fs::create_directories(dir);
+    // A grey PNG 9000 pixels wide and 1 high.
+    const unsigned char png[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+        0x52, 0x00, 0x00, 0x23, 0x28, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00, 0x00, 0x96,
+        0x48, 0x5a, 0x99, 0x00, 0x00, 0x00, 0x1f, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0xed, 0xc1,
+        0x01, 0x01, 0x00, 0x00, 0x00, 0x01, 0x20, 0xd3, 0x4d, 0x37, 0x44, 0x95, 0x02, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0xc0, 0x81, 0x01, 0x99, 0x91, 0x95, 0x00, 0x59, 0x14, 0x6b,
+        0x30, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    std::ofstream(dir / "wide.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png), sizeof png);
+    EXPECT_EQ(Texture2D::LoadFile((dir / "wide.png").string()), nullptr);
+    EXPECT_TRUE(log.Contains("too large"));
     fs::remove_all(dir);
 }
 
