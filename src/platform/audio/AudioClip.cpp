@@ -75,7 +75,9 @@ bool ReadOgg(std::ifstream& in, std::uintmax_t fileSize, AudioClip& clip) {
     size_t tail = static_cast<size_t>(std::min<std::uintmax_t>(fileSize, 65536));
     auto end = ReadBytes(in, static_cast<std::streamoff>(fileSize - tail), tail);
     for (size_t i = end.size() >= 14 ? end.size() - 14 : 0;; --i) {
-        if (i + 14 <= end.size() && std::memcmp(end.data() + i, "OggS", 4) == 0) {
+        // Granule -1: no packet ends on that page, so it tells no length; look further back.
+        if (i + 14 <= end.size() && std::memcmp(end.data() + i, "OggS", 4) == 0 &&
+            Le64(end.data() + i + 6) != ~uint64_t{0}) {
             uint64_t granule = Le64(end.data() + i + 6);
             clip.length = static_cast<float>(static_cast<double>(granule) / clip.frequency);
             return true;

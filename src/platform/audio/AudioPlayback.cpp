@@ -60,8 +60,16 @@ AudioVoice Describe(const AudioPlayback::Voice& v, const AudioSource& s) {
 
 }  // namespace
 
+namespace {
+// A volume as the backend may take it: 0..1, and silence for NaN.
+float Volume01(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
+}  // namespace
+
 float AudioPlayback::EffectiveVolume(const AudioSource& source, float scale) {
-    return source.mute ? 0.0f : std::clamp(source.volume, 0.0f, 1.0f) * std::max(0.0f, scale);
+    if (source.mute || !std::isfinite(scale)) return 0.0f;
+    return Volume01(source.volume) * std::max(0.0f, scale);
 }
 
 int AudioPlayback::Start(AudioSource& source, std::shared_ptr<AudioClip> clip, bool oneShot,
@@ -117,7 +125,7 @@ void AudioPlayback::Step() {
         t.sentPause = AudioListener::pause;
         backend.SetListenerPaused(t.sentPause);
     }
-    float listenerVolume = std::clamp(AudioListener::volume, 0.0f, 1.0f);
+    float listenerVolume = Volume01(AudioListener::volume);
     if (listenerVolume != t.sentVolume) {
         t.sentVolume = listenerVolume;
         backend.SetListenerVolume(listenerVolume);

@@ -2,6 +2,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
@@ -78,7 +79,7 @@ void AudioSource::SetTime(float seconds) {
     if (voices.empty() || voices.front()->oneShot) return;
     AudioPlayback::Voice* main = voices.front();
     float length = main->clip ? main->clip->length : 0.0f;
-    main->time = std::clamp(seconds, 0.0f, length);
+    main->time = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, length) : 0.0f;
     AudioBackend::Current().Seek(main->id, main->time);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -164,7 +165,9 @@ public:
     void SetListenerPaused(bool p) override {
         notes->push_back(p ? "listener paused" : "listener on");
     }
-    void SetListenerVolume(float) override {}
+    void SetListenerVolume(float v) override {
+        notes->push_back("listener volume " + std::to_string(v).substr(0, 4));
+    }
 };
 
 TEST_F(AudioTest, AnInstalledBackendMirrorsTheModel) {
@@ -190,6 +193,29 @@ TEST_F(AudioTest, AnInstalledBackendMirrorsTheModel) {
     EXPECT_TRUE(mutedSent);
     EXPECT_EQ(notes.back().rfind("stop ", 0), 0u);
     EXPECT_NE(dynamic_cast<HeadlessAudio*>(&AudioBackend::Current()), nullptr);
+}
+
+// A seek to NaN or a volume of NaN (a bad division upstream) must neither keep a voice alive
+// for ever nor reach the backend as a volume.
+TEST_F(AudioTest, NonFiniteTimesAndVolumesAreSafe) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<std::string> notes;
+    AudioBackend::Install(std::make_unique<NotingBackend>(&notes));
+    AudioSource* s = MakeSource("Crowd", 0.5f);
+    s->Play();
+    s->SetTime(nan);
+    EXPECT_EQ(s->time(), 0.0f);
+    s->volume = nan;
+    AudioListener::volume = nan;
+    Frames(40);  // two thirds of a second
+    EXPECT_FALSE(s->isPlaying());
+    s->volume = std::numeric_limits<float>::infinity();
+    s->PlayOneShot(AudioClip::Create("Cheer", 1.0f), nan);
+    Frames(1);
+    AudioBackend::Install(nullptr);
+    for (const auto& n : notes)
+        EXPECT_EQ(n.find("nan"), std::string::npos) << n;
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "listener volume 0.00"), notes.end());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -292,6 +318,23 @@ TEST_F(ClipFiles, OggLengthComesFromTheLastPage) {
     ASSERT_TRUE(six);
     EXPECT_FLOAT_EQ(six->length, 1.5f);
     EXPECT_EQ(six->channels, 2);
+}
+
+// A page on which no packet ends has granule position -1; the length comes from the last page
+// before it that has a real one.
+TEST_F(ClipFiles, OggPagesWithoutAGranuleAreSkipped) {
+    std::vector<unsigned char> id{1, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, 1};
+    Put32(id, 44100);
+    id.insert(id.end(), 14, 0);
+    std::vector<unsigned char> file = OggPage(0, id);
+    for (uint64_t granule : {uint64_t{88200}, ~uint64_t{0}}) {
+        auto page = OggPage(granule, {0, 0, 0});
+        file.insert(file.end(), page.begin(), page.end());
+    }
+    Write("Long.ogg", file);
+    auto clip = Resources::Load<AudioClip>("Sounds/Long");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length, 2.0f);
 }
 
 TEST_F(ClipFiles, MissingFileIsNullAndABrokenOneHasNoLength) {
