@@ -14,6 +14,8 @@
 namespace {
 
 constexpr const char* kAdIdKey = "AdvertisingId";
+// The system's remembered answer, kept as a phone keeps it across launches.
+constexpr const char* kPermissionKey = "NotificationPermission";
 constexpr int kPermissionFromVersion = 33;
 constexpr float kToastFade = 0.25f;
 
@@ -23,6 +25,7 @@ struct State {
     std::vector<std::string> toastLog;
     int wifiRequests = 0;
     std::optional<NotificationPermission> permission;  // unset: never asked
+    bool permissionLoaded = false;                     // read from the store since the reset
 };
 
 State& S() {
@@ -35,11 +38,29 @@ State& S() {
     return s;
 }
 
+struct AnswerRow {
+    const char* name;
+    NotificationPermission answer;
+};
+constexpr AnswerRow kAnswers[] = {{"granted", NotificationPermission::Granted},
+                                  {"denied", NotificationPermission::Denied},
+                                  {"denied-for-good", NotificationPermission::DeniedForGood}};
+
+std::optional<NotificationPermission> AnswerNamed(std::string_view name) {
+    for (const AnswerRow& row : kAnswers)
+        if (name == row.name) return row.answer;
+    return std::nullopt;
+}
+
+const char* StoredName(NotificationPermission p) {
+    for (const AnswerRow& row : kAnswers)
+        if (row.answer == p) return row.name;
+    return "";
+}
+
 std::optional<NotificationPermission> ParseAnswer(const char* text) {
     if (!text) return std::nullopt;
-    if (std::strcmp(text, "granted") == 0) return NotificationPermission::Granted;
-    if (std::strcmp(text, "denied") == 0) return NotificationPermission::Denied;
-    if (std::strcmp(text, "denied-for-good") == 0) return NotificationPermission::DeniedForGood;
+    if (auto answer = AnswerNamed(text)) return answer;
     Debug::LogWarning(std::string("CRICKET_NOTIFICATIONS='") + text +
                       "' is not granted, denied or denied-for-good; granting");
     return std::nullopt;
@@ -71,6 +92,22 @@ std::string NewAdvertisingId() {
         id += hex[digit];
     }
     return id;
+}
+
+// The answer the system gave before, this run or an earlier one.
+std::optional<NotificationPermission>& RememberedPermission() {
+    State& s = S();
+    if (!s.permissionLoaded) {
+        s.permissionLoaded = true;
+        if (Prefs::HasKey(kPermissionKey)) {
+            std::string stored = Prefs::GetString(kPermissionKey);
+            s.permission = AnswerNamed(stored);
+            if (!s.permission)
+                Debug::LogWarning("The stored notification permission '" + stored +
+                                  "' is unknown; asking again");
+        }
+    }
+    return s.permission;
 }
 
 bool LooksLikeId(const std::string& s) {
@@ -134,33 +171,36 @@ bool MobileBridge::isLimitAdTrackingEnabled() {
 int MobileBridge::systemVersion() {
     if (systemVersionOverride) return *systemVersionOverride;
     if (const char* env = std::getenv("CRICKET_SYSTEM_VERSION"); env && *env) {
-        int v = std::atoi(env);
-        if (v > 0) return v;
+        char* end = nullptr;
+        long v = std::strtol(env, &end, 10);
+        if (end && *end == '\0' && v > 0 && v < 100000) return static_cast<int>(v);
     }
     return 34;
 }
 
 bool MobileBridge::HasNotificationPermission() {
     if (systemVersion() < kPermissionFromVersion) return true;
-    return S().permission == NotificationPermission::Granted;
+    return RememberedPermission() == NotificationPermission::Granted;
 }
 
 void MobileBridge::RequestNotificationPermission(
     std::function<void(NotificationPermission)> onAnswer) {
-    State& s = S();
+    std::optional<NotificationPermission>& remembered = RememberedPermission();
     NotificationPermission answer = NotificationPermission::Granted;
     if (systemVersion() < kPermissionFromVersion) {
         answer = NotificationPermission::Granted;
-    } else if (s.permission == NotificationPermission::DeniedForGood ||
-               s.permission == NotificationPermission::Granted) {
-        answer = *s.permission;  // the system no longer asks
+    } else if (remembered == NotificationPermission::DeniedForGood ||
+               remembered == NotificationPermission::Granted) {
+        answer = *remembered;  // the system no longer asks
     } else {
         std::optional<NotificationPermission> setting = notificationAnswer;
         if (!setting) setting = ParseAnswer(std::getenv("CRICKET_NOTIFICATIONS"));
         answer = setting.value_or(NotificationPermission::Granted);
         Debug::Log(std::string("Notification permission ") + AnswerName(answer));
+        Prefs::SetString(kPermissionKey, StoredName(answer));
+        Prefs::Save();
     }
-    s.permission = answer;
+    remembered = answer;
     if (onAnswer)
         Tween::DelayedCall(
             0.0f, [onAnswer = std::move(onAnswer), answer] { onAnswer(answer); }, true);

@@ -41,7 +41,8 @@ public:
 
     // ---- Notification permission (asked for from system version 33 on; older systems grant
     // it without asking). The answer arrives on a later frame, as the system dialog's would;
-    // once denied for good it is never asked again.
+    // it is remembered across launches in the preference store, and once granted or denied
+    // for good it is never asked again.
     static bool HasNotificationPermission();
     static void RequestNotificationPermission(std::function<void(NotificationPermission)> onAnswer);
     static inline std::optional<NotificationPermission> notificationAnswer;

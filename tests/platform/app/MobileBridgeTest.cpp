@@ -146,6 +146,64 @@ TEST_F(BridgeTest, DeniedForGoodIsNeverAskedAgain) {
     EXPECT_FALSE(MobileBridge::HasNotificationPermission());
 }
 
+// The system remembers its answer across launches: a permission granted or denied for good
+// in one run is still so in the next, without asking.
+TEST_F(BridgeTest, TheAnswerIsRememberedByTheNextLaunch) {
+    std::vector<NotificationPermission> answers;
+    auto ask = [&] {
+        MobileBridge::RequestNotificationPermission(
+            [&](NotificationPermission p) { answers.push_back(p); });
+        Frames(1);
+    };
+    auto relaunch = [] {
+        Prefs::Close();
+        Runtime::Get().Reset();
+    };
+    MobileBridge::notificationAnswer = NotificationPermission::Granted;
+    ask();
+    relaunch();
+    EXPECT_TRUE(MobileBridge::HasNotificationPermission());
+    MobileBridge::notificationAnswer = NotificationPermission::Denied;
+    ask();  // already granted: the dialog does not come up
+    EXPECT_EQ(answers.back(), NotificationPermission::Granted);
+
+    Prefs::DeleteKey("NotificationPermission");  // as after a reinstall
+    Prefs::Save();
+    relaunch();
+    EXPECT_FALSE(MobileBridge::HasNotificationPermission());
+    MobileBridge::notificationAnswer = NotificationPermission::DeniedForGood;
+    ask();
+    relaunch();
+    MobileBridge::notificationAnswer = NotificationPermission::Granted;
+    ask();
+    EXPECT_EQ(answers.back(), NotificationPermission::DeniedForGood);
+    EXPECT_FALSE(MobileBridge::HasNotificationPermission());
+
+    Prefs::SetString("NotificationPermission", "maybe");  // a tampered store asks again
+    Prefs::Save();
+    relaunch();
+    LogCapture log;
+    ask();
+    EXPECT_EQ(answers.back(), NotificationPermission::Granted);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(BridgeTest, SystemVersionSettingMustBeASensibleNumber) {
+    struct Row {
+        const char* value;
+        int version;
+    };
+    const Row rows[] = {{"33", 33},  {"29", 29}, {"abc", 34},
+                        {"0", 34},   {"-5", 34}, {"99999999999999999999", 34},
+                        {"31x", 34}, {"", 34}};
+    for (const Row& r : rows) {
+        setenv("CRICKET_SYSTEM_VERSION", r.value, 1);
+        EXPECT_EQ(MobileBridge::systemVersion(), r.version) << r.value;
+    }
+    unsetenv("CRICKET_SYSTEM_VERSION");
+    EXPECT_EQ(MobileBridge::systemVersion(), 34);
+}
+
 TEST_F(BridgeTest, OlderSystemsGrantWithoutAsking) {
     MobileBridge::systemVersionOverride = 30;
     MobileBridge::notificationAnswer = NotificationPermission::Denied;
