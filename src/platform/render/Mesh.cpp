@@ -51,7 +51,11 @@ void Mesh::Append(const Mesh& other, const Matrix4x4& m) {
     float det = m(0, 0) * (m(1, 1) * m(2, 2) - m(2, 1) * m(1, 2)) -
                 m(0, 1) * (m(1, 0) * m(2, 2) - m(2, 0) * m(1, 2)) +
                 m(0, 2) * (m(1, 0) * m(2, 1) - m(2, 0) * m(1, 1));
+    const size_t n = other.vertices.size();
     for (size_t i = 0; i + 2 < other.triangles.size(); i += 3) {
+        // An index past the part's own vertices would land on another part's.
+        if (other.triangles[i] >= n || other.triangles[i + 1] >= n || other.triangles[i + 2] >= n)
+            continue;
         triangles.push_back(base + other.triangles[i]);
         if (det < 0) {
             triangles.push_back(base + other.triangles[i + 2]);

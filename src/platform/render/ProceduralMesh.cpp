@@ -43,6 +43,14 @@ Vector3 Heading(float degrees, float radius, float y) {
     return {std::cos(r) * radius, y, std::sin(r) * radius};
 }
 
+// How many pieces a size asks for, from 1 to `most`: a NaN or huge size must not become a
+// count past any int (or an endless loop).
+int PieceCount(float pieces, int most) {
+    return std::isnan(pieces)
+               ? 1
+               : static_cast<int>(Mathf::Clamp(pieces, 1.0f, static_cast<float>(most)));
+}
+
 // Small deterministic generator so building a crowd never disturbs the game's Random.
 struct Lcg {
     uint32_t s;
@@ -273,8 +281,9 @@ std::shared_ptr<Mesh> ProceduralMesh::StandTiers(const StandSpec& s) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "Stand";
     Builder b{*mesh};
-    int steps = std::max(1, static_cast<int>(std::ceil((s.endHeading - s.startHeading) /
-                                                       std::max(0.25f, s.segmentDegrees))));
+    // A full turn in the finest segments at most.
+    int steps = PieceCount(
+        std::ceil((s.endHeading - s.startHeading) / std::max(0.25f, s.segmentDegrees)), 1440);
     float outer = s.innerRadius + s.tiers * s.tierDepth;
     float top = s.baseHeight + s.tiers * s.tierRise;
     for (int i = 0; i < steps; ++i) {
@@ -329,7 +338,7 @@ std::shared_ptr<Mesh> ProceduralMesh::CrowdQuads(const StandSpec& s, float fill,
         float r = s.innerRadius + t * s.tierDepth + s.tierDepth * 0.55f;
         float y = s.baseHeight + (t + 1) * s.tierRise;
         float arc = (s.endHeading - s.startHeading) * Mathf::Deg2Rad * r;
-        int seats = std::max(1, static_cast<int>(arc / seatSpacing));
+        int seats = PieceCount(arc / seatSpacing, 4096);
         for (int i = 0; i < seats; ++i) {
             if (rng.Next() >= fill) continue;
             float h = s.startHeading + (s.endHeading - s.startHeading) * (i + 0.5f) / seats;

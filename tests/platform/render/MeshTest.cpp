@@ -2,9 +2,11 @@
 // edges cross to its outward normal), stay in range, and the ground disc's uv is metres.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/ProceduralMesh.h"
@@ -109,6 +111,56 @@ TEST(MeshTest, AppendMirroredKeepsFacesOutward) {
     merged.triangles.push_back(0);
     merged.triangles.push_back(1);
     merged.RecalculateNormals();
+}
+
+// A part whose triangles point past its own vertices (or ends in a partial triangle) brings
+// none of those into the merged mesh: they would otherwise land on another part's vertices.
+TEST(MeshTest, AppendDropsTrianglesOutsideThePartAppended) {
+    Mesh part;
+    part.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    part.triangles = {0, 1, 2, 0, 2, 5, 1, 2};
+    Mesh merged;
+    merged.Append(part, Matrix4x4{});
+    merged.Append(*ProceduralMesh::Box({1, 1, 1}), Matrix4x4{});
+    ASSERT_EQ(merged.triangles.size(), 3u + 36u);
+    EXPECT_EQ(std::vector<uint32_t>(merged.triangles.begin(), merged.triangles.begin() + 3),
+              (std::vector<uint32_t>{0, 1, 2}));
+    for (size_t i = 3; i < merged.triangles.size(); ++i)
+        EXPECT_GE(merged.triangles[i], 3u);
+    Mesh empty;
+    merged.Append(empty, Matrix4x4{});
+    EXPECT_TRUE(InRange(merged));
+    Vector3 lo, hi;
+    empty.Bounds(lo, hi);
+    EXPECT_EQ(lo, Vector3::zero());
+}
+
+// Stand and crowd sizes taken from bad numbers (a span of many turns, no seat spacing, a huge
+// radius) give a bounded mesh, not an endless loop or a count past any int.
+TEST(MeshTest, StandsAndCrowdsFromBadNumbersStayBounded) {
+    struct Bad {
+        const char* name;
+        void (*spoil)(StandSpec&, float& spacing);
+    };
+    const Bad cases[] = {
+        {"many turns", [](StandSpec& s, float&) { s.endHeading = 1e30f; }},
+        {"backwards", [](StandSpec& s, float&) { s.startHeading = 1e30f; }},
+        {"no spacing", [](StandSpec&, float& spacing) { spacing = 0; }},
+        {"NaN spacing", [](StandSpec&, float& spacing) { spacing = NAN; }},
+        {"huge radius", [](StandSpec& s, float&) { s.innerRadius = 1e30f; }},
+        {"NaN heading", [](StandSpec& s, float&) { s.endHeading = NAN; }},
+        {"no segments", [](StandSpec& s, float&) { s.segmentDegrees = 0; }},
+    };
+    for (const Bad& c : cases) {
+        StandSpec s;
+        s.tiers = 2;
+        float spacing = 0.7f;
+        c.spoil(s, spacing);
+        auto stand = ProceduralMesh::StandTiers(s);
+        auto crowd = ProceduralMesh::CrowdQuads(s, 1, 3, spacing);
+        EXPECT_LT(stand->vertices.size(), 200000u) << c.name;
+        EXPECT_LT(crowd->vertices.size(), 200000u) << c.name;
+    }
 }
 
 }  // namespace
