@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/sdl/FontSet.h"
@@ -123,6 +125,34 @@ TEST_F(TextLayoutTest, CaretFollowsTheTextAcrossRows) {
         EXPECT_EQ(l.caret().top.y > 20.5f, r.secondRow) << "byte " << r.byte;
         EXPECT_GT(l.caret().height, 0.0f);
     }
+}
+
+// A size of zero or less (or NaN) draws nothing: ImGui would draw a zero size at its default
+// size and a negative one mirrored. Tagged runs of a real size in such a label still show.
+TEST_F(TextLayoutTest, RunsWithNoSizeDrawNothing) {
+    for (float size : {0.0f, -20.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_TRUE(
+            Lay(Label("gone", {0, 0, 300, 40}, TextAnchor::UpperLeft, size)).pieces().empty())
+            << size;
+        const auto& p = Lay(Label("gone\ngone <size=30>kept</size>", {0, 0, 300, 40},
+                                  TextAnchor::UpperLeft, size))
+                            .pieces();
+        ASSERT_EQ(p.size(), 1u) << size;
+        EXPECT_EQ(p[0].text, "kept");
+        EXPECT_TRUE(std::isfinite(p[0].position.y)) << size;
+    }
+}
+
+// A caret past the end of its line sits after the text; one on a line that does not exist is
+// not shown.
+TEST_F(TextLayoutTest, CaretOutsideTheTextIsHarmless) {
+    auto item = Label("abc", {0, 0, 300, 40}, TextAnchor::UpperLeft);
+    item.caretLine = 0;
+    item.caretByte = 999;
+    ASSERT_TRUE(Lay(item).caret().visible);
+    EXPECT_NEAR(Lay(item).caret().top.x, Width("abc"), 0.01f);
+    item.caretLine = 4;
+    EXPECT_FALSE(Lay(item).caret().visible);
 }
 
 TEST_F(TextLayoutTest, EmptyFieldShowsItsCaretWhereTextWouldStart) {

@@ -30,8 +30,13 @@ void TextLayout::Tokenize(const WidgetDrawItem& item, const FontSet& fonts, int 
                           std::vector<Token>& out) const {
     size_t byte = 0;
     for (const TextRun& run : item.lines[static_cast<size_t>(line)]) {
-        FontSet::Face face = fonts.Pick(run.bold, run.size);
         std::string_view text = run.text;
+        // No size, no text: ImGui would draw size 0 at its default size, a negative one mirrored.
+        if (!(run.size > 0.0f && run.size < std::numeric_limits<float>::infinity())) {
+            byte += text.size();
+            continue;
+        }
+        FontSet::Face face = fonts.Pick(run.bold, run.size);
         size_t start = 0;
         while (start < text.size()) {
             bool space = text[start] == ' ';
@@ -92,7 +97,7 @@ void TextLayout::Build(const WidgetDrawItem& item, const FontSet& fonts) {
         Wrap(item, line, tokens);
     }
     // Row metrics: an empty row is as tall as the label's own size.
-    const FontSet::Face plain = fonts.Pick(false, item.fontSize);
+    const FontSet::Face plain = fonts.Pick(false, item.fontSize > 0.0f ? item.fontSize : 0.0f);
     for (Row& r : rows) {
         float tallest = 0.0f;
         for (const Token& t : r.tokens) {
