@@ -37,6 +37,14 @@ Vector3 AtHeading(float degrees, float radius, float y) {
     return {std::cos(r) * radius, y, std::sin(r) * radius};
 }
 
+// How many pieces a size asks for, within lo..hi: a huge or NaN size from a layout must not
+// become a count past any int.
+int PieceCount(float pieces, int lo, int hi) {
+    return std::isnan(pieces) ? lo
+                              : static_cast<int>(Mathf::Clamp(pieces, static_cast<float>(lo),
+                                                              static_cast<float>(hi)));
+}
+
 // Euler y that turns an object's +z to point along heading `degrees` on the ground.
 float YawFacing(float degrees) {
     return 90.0f - degrees;
@@ -93,7 +101,7 @@ void BuildAdBoards(const GroundLayout& g, Transform* parent, GameObject*& boards
         mats.push_back(m);
     }
     float circumference = 2 * Mathf::PI * g.adBoardRadius;
-    int count = std::max(8, static_cast<int>(circumference / std::max(1.0f, g.adBoardWidth)));
+    int count = PieceCount(circumference / std::max(1.0f, g.adBoardWidth), 8, 512);
     float width = circumference / count;
     auto cube = ProceduralMesh::Shared(PrimitiveType::Cube);
     for (int i = 0; i < count; ++i) {
@@ -149,7 +157,7 @@ void BuildStands(const GroundLayout& g, Transform* parent) {
         // A roof over the back rows, on a few posts: one mesh per stand.
         float outer = spec.innerRadius + spec.tiers * spec.tierDepth;
         float top = spec.baseHeight + spec.tiers * spec.tierRise;
-        int pieces = std::max(2, static_cast<int>((spec.endHeading - spec.startHeading) / 6));
+        int pieces = PieceCount((spec.endHeading - spec.startHeading) / 6, 2, 60);
         auto roof = std::make_shared<Mesh>();
         roof->name = "Roof";
         for (int i = 0; i < pieces; ++i) {

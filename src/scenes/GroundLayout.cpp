@@ -85,7 +85,14 @@ GroundLayout GroundLayout::Parse(const std::string& text) {
             sector.endHeading = LayoutJson::ReadFloat(s, "endHeading", sector.endHeading);
             sector.tiers = std::clamp(LayoutJson::ReadInt(s, "tiers", sector.tiers), 1, 60);
             sector.seatColor = LayoutJson::ReadColor(s, "seatColor", sector.seatColor);
-            if (sector.endHeading > sector.startHeading) g.stands.push_back(sector);
+            // A sector runs forwards and goes round the ground once at most.
+            float span = sector.endHeading - sector.startHeading;
+            if (span > 0 && span <= 360)
+                g.stands.push_back(sector);
+            else
+                Debug::LogWarning("GroundLayout: a stand from heading " +
+                                  std::to_string(sector.startHeading) + " to " +
+                                  std::to_string(sector.endHeading) + " is left out");
         }
     if (g.stands.empty()) g.stands = DefaultStands();
     return g;

@@ -10,6 +10,8 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
@@ -86,6 +88,26 @@ TEST_F(GroundBuilderTest, BrokenLayoutGivesTheDefaultGround) {
     EXPECT_EQ(h.grassColor, GroundLayout{}.grassColor);
     EXPECT_EQ(h.mainCamera.position, GroundLayout{}.mainCamera.position);
     EXPECT_EQ(h.stands.size(), GroundLayout::DefaultStands().size());
+}
+
+// Layout numbers that would make the ground endless (a stand of many turns, boards around a
+// huge circle) give a bounded ground: such a stand is left out, counts are capped.
+TEST_F(GroundBuilderTest, LayoutNumbersThatWouldBlowUpTheGroundAreBounded) {
+    GroundLayout g = GroundLayout::Parse(
+        R"({"adBoardRadius": 1e39, "stands": [{"startHeading": 0, "endHeading": 1e9},
+                                              {"startHeading": -1e30, "endHeading": 1e30}]})");
+    EXPECT_EQ(g.adBoardRadius, GroundLayout{}.adBoardRadius);
+    EXPECT_EQ(g.stands.size(), GroundLayout::DefaultStands().size());
+    EXPECT_EQ(g.stands[0].endHeading, GroundLayout::DefaultStands()[0].endHeading);
+
+    g.adBoardRadius = 1e30f;
+    g.stands = {{0, 1e30f, 2, Color::white()}};
+    auto r = GroundBuilder::Build(g);
+    EXPECT_GE(r.adBoards->transform->childCount(), 8);
+    EXPECT_LE(r.adBoards->transform->childCount(), 512);
+    Transform* roof = r.root->transform->Find("Stands/Stand/Roof");
+    ASSERT_NE(roof, nullptr);
+    EXPECT_LE(roof->gameObject->GetComponent<MeshFilter>()->mesh->vertexCount(), 60 * 2 * 24);
 }
 
 TEST_F(GroundBuilderTest, FiguresFollowTheRig) {

@@ -61,6 +61,23 @@ TEST(LayoutJsonTest, ScalarsOfTheWrongTypeKeepTheFallback) {
     EXPECT_EQ(LayoutJson::ReadFloat(json::parse("[1, 2]"), "f", 1), 1.0f);
 }
 
+// Numbers a float or an int cannot hold keep the fallback too: they would turn into infinite
+// sizes or a wrapped count.
+TEST(LayoutJsonTest, NumbersOutOfRangeKeepTheFallback) {
+    json j = json::parse(R"({"big": 1e39, "small": -1e39, "many": 10000000000, "few": -3000000000,
+                             "most": 18446744073709551615, "ok": 2147483647,
+                             "v": [1, 1e39, 3]})");
+    for (const char* key : {"big", "small"})
+        EXPECT_EQ(LayoutJson::ReadFloat(j, key, 1), 1.0f) << key;
+    for (const char* key : {"many", "few", "most"})
+        EXPECT_EQ(LayoutJson::ReadInt(j, key, 1), 1) << key;
+    EXPECT_EQ(LayoutJson::ReadInt(j, "ok", 1), 2147483647);
+    EXPECT_EQ(LayoutJson::ReadFloat(j, "many", 1), 1e10f);
+    Vector3 out{7, 8, 9};
+    EXPECT_FALSE(LayoutJson::ReadVector(j["v"], out));
+    EXPECT_EQ(out, Vector3(7, 8, 9));
+}
+
 TEST(LayoutJsonTest, KitTakesOnlyTheColoursItCanRead) {
     PlayerKit base;
     PlayerKit kit = LayoutJson::ReadKit(
