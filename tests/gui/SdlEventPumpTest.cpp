@@ -57,10 +57,11 @@ protected:
         e.key.keysym.sym = sym;
         Push(e);
     }
-    static void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    static void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y,
+                           SDL_TouchID device = 1) {
         SDL_Event e{};
         e.type = type;
-        e.tfinger.touchId = 1;
+        e.tfinger.touchId = device;
         e.tfinger.fingerId = finger;
         e.tfinger.x = x;
         e.tfinger.y = y;
@@ -115,6 +116,32 @@ TEST_F(SdlEventPumpTest, FingersGetSmallIdsLowestFreeFirst) {
             EXPECT_NEAR(t.position.y, 0.1f * Screen::height, 1e-3f);
         }
     EXPECT_TRUE(found);
+}
+
+// SDL's ids are any 64-bit numbers, per touch device: a finger -1 is a finger like any other,
+// and the same finger number on two devices is two fingers.
+TEST_F(SdlEventPumpTest, EveryDeviceFingerIsItsOwnTouch) {
+    PushFinger(SDL_FINGERDOWN, -1, 0.1f, 0.5f);
+    PushFinger(SDL_FINGERDOWN, 5, 0.3f, 0.5f);
+    PushFinger(SDL_FINGERDOWN, 5, 0.5f, 0.5f, 2);
+    Step();
+    ASSERT_EQ(Input::touchCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Input::GetTouch(i).fingerId, i);
+        EXPECT_FLOAT_EQ(Input::GetTouch(i).position.x, (0.1f + 0.2f * i) * Screen::width);
+    }
+    PushFinger(SDL_FINGERUP, -1, 0.1f, 0.5f);
+    PushFinger(SDL_FINGERMOTION, 5, 0.6f, 0.5f, 2);
+    Step();
+    ASSERT_EQ(Input::touchCount(), 3);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(2).phase, TouchPhase::Moved);
+    PushFinger(SDL_FINGERUP, 5, 0.3f, 0.5f);
+    PushFinger(SDL_FINGERUP, 5, 0.6f, 0.5f, 2);
+    Step();
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0);
 }
 
 TEST_F(SdlEventPumpTest, KeysMapToTheGameKeys) {

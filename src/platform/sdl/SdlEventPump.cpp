@@ -85,18 +85,20 @@ Vector2 SdlEventPump::FromTouch(float x, float y) const {
     return {x * Screen::width, (1.0f - y) * Screen::height};
 }
 
-int SdlEventPump::FingerSlot(int64_t sdlFinger, bool claim) {
-    auto it = std::find(fingers.begin(), fingers.end(), sdlFinger);
+int SdlEventPump::FingerSlot(int64_t device, int64_t sdlFinger, bool claim) {
+    auto it = std::find_if(fingers.begin(), fingers.end(), [&](const Finger& f) {
+        return f.used && f.device == device && f.id == sdlFinger;
+    });
     if (it != fingers.end()) return static_cast<int>(std::distance(fingers.begin(), it));
     if (!claim) return -1;
-    it = std::find(fingers.begin(), fingers.end(), -1);
-    if (it == fingers.end()) it = fingers.insert(fingers.end(), -1);
-    *it = sdlFinger;
+    it = std::find_if(fingers.begin(), fingers.end(), [](const Finger& f) { return !f.used; });
+    if (it == fingers.end()) it = fingers.insert(fingers.end(), Finger{});
+    *it = {true, device, sdlFinger};
     return static_cast<int>(std::distance(fingers.begin(), it));
 }
 
 void SdlEventPump::ReleaseFinger(int slot) {
-    fingers[static_cast<size_t>(slot)] = -1;
+    fingers[static_cast<size_t>(slot)].used = false;
 }
 
 void SdlEventPump::Handle(const SDL_Event& e) {
@@ -120,7 +122,7 @@ void SdlEventPump::Handle(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            int slot = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            int slot = FingerSlot(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (slot < 0) break;
             Vector2 p = FromTouch(e.tfinger.x, e.tfinger.y);
             if (e.type == SDL_FINGERDOWN) {

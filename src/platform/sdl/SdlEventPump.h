@@ -26,10 +26,16 @@ private:
     Vector2 FromWindow(int x, int y) const;
     // A finger's normalised position as a screen pixel.
     Vector2 FromTouch(float x, float y) const;
-    // SDL's finger ids are arbitrary; the game's are small numbers, lowest free first.
-    int FingerSlot(int64_t sdlFinger, bool claim);
+    // SDL's finger ids are arbitrary and per touch device; the game's are small numbers,
+    // lowest free first.
+    int FingerSlot(int64_t device, int64_t sdlFinger, bool claim);
     void ReleaseFinger(int slot);
 
+    struct Finger {
+        bool used = false;
+        int64_t device = 0;
+        int64_t id = 0;
+    };
     SDL_Window* window;
-    std::vector<int64_t> fingers;  // index = the game's finger id; -1 = free
+    std::vector<Finger> fingers;  // index = the game's finger id
 };
