@@ -8,14 +8,18 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/ProceduralMesh.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
+#include "platform/sdl/GlMeshCache.h"
 #include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/GlShaders.h"
 #include "platform/sdl/GlTextureCache.h"
 #include "scenes/SceneShapes.h"
 #include "support/RuntimeTest.h"
@@ -100,6 +104,89 @@ TEST_F(GlRendererTest, UnreadTargetFallsBackToItsClearColour) {
     Texture2D tex(4, 4, false);
     tex.ReadPixels(Rect(0, 0, 4, 4), 0, 0);
     EXPECT_EQ(At(tex, 1, 1), (Color32{255, 255, 0, 255}));
+}
+
+// An error some earlier GL call left behind is not the read-back's own: the drawn pixels still
+// come back, not the clear colour the model falls back to.
+TEST_F(GlRendererTest, ReadPixelsIsNotFooledByAnEarlierGlError) {
+    auto rt = std::make_shared<RenderTexture>(8, 8);
+    auto* cam = GameObject::Create("JerseyCamera")->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color{0, 0, 1, 1};
+    cam->targetTexture = rt;
+    SceneShapes::Create("Quad", nullptr, ProceduralMesh::Quad(4, 4),
+                        std::make_shared<Material>(Color::red(), ShaderKind::Unlit), {0, 0, 5});
+    cam->Render();
+    glEnable(0xFFFF);  // not a capability: leaves GL_INVALID_ENUM pending
+    RenderTexture::SetActive(rt);
+    Texture2D tex(8, 8, false);
+    tex.ReadPixels(Rect(0, 0, 8, 8), 0, 0);
+    EXPECT_EQ(At(tex, 4, 4), (Color32{255, 0, 0, 255}));
+}
+
+// Meshes with no vertices, or triangles pointing past their vertices, draw what they can and
+// leave GL without an error.
+TEST_F(GlRendererTest, EmptyAndBadlyIndexedMeshesDrawWhatTheyCan) {
+    auto rt = std::make_shared<RenderTexture>(8, 8);
+    auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color{0, 0, 1, 1};
+    cam->targetTexture = rt;
+    auto red = std::make_shared<Material>(Color::red(), ShaderKind::Unlit);
+    SceneShapes::Create("Empty", nullptr, std::make_shared<Mesh>(), red, {0, 0, 5});
+    auto bad = ProceduralMesh::Quad(4, 4);
+    bad->triangles.insert(bad->triangles.end(), {0, 1, 4000000000u, 2});
+    bad->MarkModified();
+    SceneShapes::Create("Bad", nullptr, bad, red, {0, 0, 5});
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    cam->Render();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    RenderTexture::SetActive(rt);
+    Texture2D tex(8, 8, false);
+    tex.ReadPixels(Rect(0, 0, 8, 8), 0, 0);
+    EXPECT_EQ(At(tex, 4, 4), (Color32{255, 0, 0, 255}));
+}
+
+// A shader that does not compile or link is logged with the compiler's words and reported as
+// a failure; nothing is left half made.
+TEST_F(GlRendererTest, ShaderFailuresAreLoggedNotFatal) {
+    LogCapture log;
+    GlProgram broken;
+    EXPECT_FALSE(broken.Build("broken", "void main() { not glsl }", "void main() {}"));
+    EXPECT_EQ(broken.id(), 0u);
+    EXPECT_TRUE(log.Contains("gl: shader broken does not compile"));
+    GlProgram unlinked;
+    // Each stage compiles; the vertex stage has no main, which only linking finds.
+    EXPECT_FALSE(unlinked.Build("unlinked", "void notMain() {}",
+                                "out vec4 c;\nvoid main() { c = vec4(1.0); }"));
+    EXPECT_EQ(unlinked.id(), 0u);
+    EXPECT_TRUE(log.Contains("gl: program unlinked does not link"));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// GPU copies of meshes, textures and render targets no longer drawn (a scene that was left)
+// are given back to GL once idle, so scene loads do not pile them up.
+TEST_F(GlRendererTest, IdleGpuCopiesAreFreed) {
+    GlMeshCache meshes;
+    auto mesh = ProceduralMesh::Quad(1, 1);
+    const GlMeshCache::Entry e = meshes.Get(*mesh, 1);
+    ASSERT_TRUE(glIsVertexArray(e.vao) && glIsBuffer(e.vbo) && glIsBuffer(e.ebo));
+    mesh.reset();
+    meshes.Purge(2, 600);
+    EXPECT_TRUE(glIsVertexArray(e.vao));  // not idle long enough yet
+    meshes.Purge(700, 600);
+    EXPECT_FALSE(glIsVertexArray(e.vao) || glIsBuffer(e.vbo) || glIsBuffer(e.ebo));
+
+    Texture2D picture(4, 4, false);
+    RenderTexture target(4, 4);
+    unsigned tex = textures->Get(picture, 1);
+    const GlTextureCache::Target t = textures->GetTarget(target, 1);
+    ASSERT_TRUE(glIsTexture(tex) && glIsFramebuffer(t.fbo) && glIsTexture(t.color));
+    textures->Purge(700, 600);
+    EXPECT_FALSE(glIsTexture(tex) || glIsFramebuffer(t.fbo) || glIsTexture(t.color) ||
+                 glIsRenderbuffer(t.depth));
+    EXPECT_EQ(textures->FindTarget(target), nullptr);
 }
 
 }  // namespace

@@ -412,6 +412,10 @@ bool GlRenderer::ReadPixels(const RenderTexture& source, int x, int y, int width
     const auto* t = textures.FindTarget(source);
     if (!t || width <= 0 || height <= 0) return false;
     out.assign(static_cast<size_t>(width) * height, Color32{});
+    // Errors an earlier call left pending are not this read's; only its own should fail it.
+    // (Bounded: a lost context may keep reporting.)
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, t->fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
