@@ -93,11 +93,14 @@ void BuildRings(const GroundLayout& g, Transform* parent) {
 
 void BuildAdBoards(const GroundLayout& g, Transform* parent, GameObject*& boardsParent) {
     boardsParent = SceneShapes::Empty("Ad Boards", parent, {});
+    // The match finds the boards by name, so a layout without colours still gets white ones.
+    std::vector<Color> colours = g.adBoardColors;
+    if (colours.empty()) colours.push_back(Color::white());
     std::vector<std::shared_ptr<Material>> mats;
-    for (size_t i = 0; i < g.adBoardColors.size(); ++i) {
+    for (size_t i = 0; i < colours.size(); ++i) {
         auto m = Lit(Color::white());
         m->name = "AdBoard";
-        m->SetMainTexture(GroundTextures::AdBoard(g.adBoardColors[i], static_cast<int>(i)));
+        m->SetMainTexture(GroundTextures::AdBoard(colours[i], static_cast<int>(i)));
         mats.push_back(m);
     }
     float circumference = 2 * Mathf::PI * g.adBoardRadius;

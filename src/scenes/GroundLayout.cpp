@@ -1,5 +1,7 @@
 #include "scenes/GroundLayout.h"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
@@ -16,6 +18,13 @@ void ReadPlacement(const json& j, const char* key, GroundLayout::Placement& out)
     out.position = LayoutJson::ReadVector(*it, "position", out.position);
     out.euler = LayoutJson::ReadVector(*it, "euler", out.euler);
     out.fieldOfView = LayoutJson::ReadFloat(*it, "fieldOfView", out.fieldOfView);
+}
+
+std::string StandLeftOut(const GroundLayout::StandSector& s) {
+    char line[128];
+    std::snprintf(line, sizeof line, "GroundLayout: a stand from heading %g to %g is left out",
+                  s.startHeading, s.endHeading);
+    return line;
 }
 
 }  // namespace
@@ -90,9 +99,7 @@ GroundLayout GroundLayout::Parse(const std::string& text) {
             if (span > 0 && span <= 360)
                 g.stands.push_back(sector);
             else
-                Debug::LogWarning("GroundLayout: a stand from heading " +
-                                  std::to_string(sector.startHeading) + " to " +
-                                  std::to_string(sector.endHeading) + " is left out");
+                Debug::LogWarning(StandLeftOut(sector));
         }
     if (g.stands.empty()) g.stands = DefaultStands();
     return g;

@@ -93,12 +93,14 @@ TEST_F(GroundBuilderTest, BrokenLayoutGivesTheDefaultGround) {
 // Layout numbers that would make the ground endless (a stand of many turns, boards around a
 // huge circle) give a bounded ground: such a stand is left out, counts are capped.
 TEST_F(GroundBuilderTest, LayoutNumbersThatWouldBlowUpTheGroundAreBounded) {
+    LogCapture log;
     GroundLayout g = GroundLayout::Parse(
         R"({"adBoardRadius": 1e39, "stands": [{"startHeading": 0, "endHeading": 1e9},
                                               {"startHeading": -1e30, "endHeading": 1e30}]})");
     EXPECT_EQ(g.adBoardRadius, GroundLayout{}.adBoardRadius);
     EXPECT_EQ(g.stands.size(), GroundLayout::DefaultStands().size());
     EXPECT_EQ(g.stands[0].endHeading, GroundLayout::DefaultStands()[0].endHeading);
+    EXPECT_EQ(log.Count("is left out"), 2);
 
     g.adBoardRadius = 1e30f;
     g.stands = {{0, 1e30f, 2, Color::white()}};
@@ -108,6 +110,17 @@ TEST_F(GroundBuilderTest, LayoutNumbersThatWouldBlowUpTheGroundAreBounded) {
     Transform* roof = r.root->transform->Find("Stands/Stand/Roof");
     ASSERT_NE(roof, nullptr);
     EXPECT_LE(roof->gameObject->GetComponent<MeshFilter>()->mesh->vertexCount(), 60 * 2 * 24);
+}
+
+// A layout made in code may leave its lists empty: no stands, towers or board colours.
+TEST_F(GroundBuilderTest, EmptyListsGiveAGroundWithoutThem) {
+    GroundLayout g;
+    g.adBoardColors.clear();
+    g.floodlightHeadings.clear();
+    g.stands.clear();
+    auto r = GroundBuilder::Build(g);
+    EXPECT_GE(r.adBoards->transform->childCount(), 8);
+    EXPECT_EQ(r.root->transform->Find("Stands")->childCount(), 0);
 }
 
 TEST_F(GroundBuilderTest, FiguresFollowTheRig) {
