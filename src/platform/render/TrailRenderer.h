@@ -26,7 +26,11 @@ public:
         float time;
     };
     int positionCount() const { return static_cast<int>(points.size()); }
-    Vector3 GetPosition(int index) const { return points.at(index).position; }
+    // The origin for an index the trail does not have.
+    Vector3 GetPosition(int index) const {
+        return index >= 0 && index < positionCount() ? points[static_cast<size_t>(index)].position
+                                                     : Vector3::zero();
+    }
     const std::deque<Point>& Points() const { return points; }
     void Clear() { points.clear(); }
     // Width and colour at `t` from the newest (0) to the oldest (1) point.

@@ -47,4 +47,14 @@ TEST_F(TrailRendererTest, ReEnabledTrailStartsWhereItsObjectIs) {
     EXPECT_EQ(trail->GetPosition(0), (Vector3{50, 0, 0}));
 }
 
+// Asking for a point the trail does not have (the last of an empty trail) gives the origin, not
+// an exception out of the frame.
+TEST_F(TrailRendererTest, PointsOutOfRangeReadAsTheOrigin) {
+    auto* trail = GameObject::Create("Ball")->AddComponent<TrailRenderer>();
+    ASSERT_EQ(trail->positionCount(), 0);
+    EXPECT_EQ(trail->GetPosition(trail->positionCount() - 1), Vector3::zero());
+    Frames(1);
+    EXPECT_EQ(trail->GetPosition(5), Vector3::zero());
+}
+
 }  // namespace
