@@ -189,6 +189,11 @@ void Dropdown::OnDisable() {
     Hide();
 }
 
+void Dropdown::ForgetPart(const Object* part) {
+    Selectable::ForgetPart(part);
+    if (captionText == part) captionText = nullptr;
+}
+
 void Dropdown::OnDestroy() {
     Hide();
 }

@@ -52,6 +52,9 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+protected:
+    void ForgetPart(const Object* part) override;
+
 private:
     int current = 0;
     Ref<GameObject> list;

@@ -132,6 +132,12 @@ void InputField::OnDisable() {
         EventSystem::SetSelectedGameObject(nullptr);
 }
 
+void InputField::ForgetPart(const Object* part) {
+    Selectable::ForgetPart(part);
+    if (textComponent == part) textComponent = nullptr;
+    if (placeholder == part) placeholder = nullptr;
+}
+
 void InputField::Insert(std::string_view typed) {
     auto chars = Characters(value);
     bool changed = false;

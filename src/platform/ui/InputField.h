@@ -50,6 +50,9 @@ public:
     void Update() override;
     void OnDisable() override;
 
+protected:
+    void ForgetPart(const Object* part) override;
+
 private:
     void Assign(std::string_view text, bool notify);
     void Insert(std::string_view typed);

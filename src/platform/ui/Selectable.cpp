@@ -1,9 +1,51 @@
 // Selectable: interactable state through the CanvasGroups above, press tint.
 #include "platform/ui/Selectable.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+
+namespace {
+// Every Selectable that exists, so a destroyed part can be let go of by whoever points to it
+// (parts are plain pointers, and need not sit under their widget).
+struct Widgets {
+    std::vector<Selectable*> all;
+    static inline bool alive = false;  // false once destroyed at exit
+    Widgets() { alive = true; }
+    ~Widgets() { alive = false; }
+};
+Widgets& AllWidgets() {
+    static Widgets widgets;
+    return widgets;
+}
+}  // namespace
+
+Selectable::Selectable() {
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Runtime::Get().AddDestroyListener(PartDestroyed);
+    }
+    AllWidgets().all.push_back(this);
+}
+
+Selectable::~Selectable() {
+    if (Widgets::alive) std::erase(AllWidgets().all, this);
+}
+
+void Selectable::PartDestroyed(Object* part) {
+    if (!dynamic_cast<UiBehaviour*>(part)) return;
+    for (Selectable* s : AllWidgets().all)
+        s->ForgetPart(part);
+}
+
+void Selectable::ForgetPart(const Object* part) {
+    if (targetGraphic == part) targetGraphic = nullptr;
+}
 
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;

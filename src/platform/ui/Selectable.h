@@ -16,6 +16,8 @@ struct ColorBlock {
 
 class Selectable : public UiBehaviour, public PointerHandler {
 public:
+    Selectable();
+    ~Selectable() override;
     unsigned uiRoles() const override { return SelectableRole; }
 
     bool interactable = true;
@@ -41,5 +43,12 @@ public:
     void OnDisable() override;
 
 protected:
+    // A part this widget points to (target graphic, check mark, fill, label...) is being
+    // destroyed: drop the pointer, so nothing reads the freed part. Widgets with more parts
+    // extend it.
+    virtual void ForgetPart(const Object* part);
     bool pressed = false;
+
+private:
+    static void PartDestroyed(Object* part);
 };

@@ -37,6 +37,12 @@ void Slider::SetNormalizedValue(float n) {
     SetValue(Mathf::Lerp(minValue, maxValue, n));
 }
 
+void Slider::ForgetPart(const Object* part) {
+    Selectable::ForgetPart(part);
+    if (fillRect == part) fillRect = nullptr;
+    if (handleRect == part) handleRect = nullptr;
+}
+
 void Slider::SetFromPointer(Vector2 screen) {
     RectTransform* area = handleRect ? handleRect->parentRect()
                           : fillRect ? fillRect->parentRect()

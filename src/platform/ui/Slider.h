@@ -31,6 +31,9 @@ public:
     void OnDrag(const PointerEvent& e) override;
     void UpdateVisuals() override;
 
+protected:
+    void ForgetPart(const Object* part) override;
+
 private:
     void Set(float v, bool notify);
     void SetFromPointer(Vector2 screen);

@@ -49,6 +49,11 @@ void Toggle::UpdateVisuals() {
     if (graphic) graphic->tint = on ? Color::white() : Color::clear();
 }
 
+void Toggle::ForgetPart(const Object* part) {
+    Selectable::ForgetPart(part);
+    if (graphic == part) graphic = nullptr;
+}
+
 void Toggle::OnDestroy() {
     if (ToggleGroup* g = groupRef.get()) g->Unregister(this);
 }

@@ -22,6 +22,9 @@ public:
     void UpdateVisuals() override;
     void OnDestroy() override;
 
+protected:
+    void ForgetPart(const Object* part) override;
+
 private:
     friend class ToggleGroup;
     void Set(bool value, bool notify);
