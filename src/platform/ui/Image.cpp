@@ -66,7 +66,7 @@ const RadialRow kRadial[3] = {
 }  // namespace
 
 void Image::SetFillAmount(float amount) {
-    fill = Mathf::Clamp01(amount);
+    fill = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount);
 }
 
 std::vector<Vector2> Image::FillPolygon() const {

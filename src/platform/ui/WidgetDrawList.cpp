@@ -16,6 +16,11 @@ namespace {
 
 constexpr float kMinAlpha = 0.5f / 255.0f;
 
+// Too faint to show; NaN (a fade gone wrong) counts as invisible.
+bool Invisible(float alpha) {
+    return !(alpha >= kMinAlpha);
+}
+
 Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -45,7 +50,7 @@ void AddImage(const UiNode& n, const Image& img, const Rect& rect, const Rect& c
     Color c = Multiply(img.color, img.tint);
     if (img.sprite) c = Multiply(c, img.sprite->color);
     c.a *= n.alpha;
-    if (c.a < kMinAlpha) return;
+    if (Invisible(c.a)) return;
     WidgetDrawItem item = Item(WidgetDrawItem::Kind::Image, n, rect, clip, c);
     if (img.sprite) {
         item.texturePath = img.sprite->texturePath;
@@ -60,7 +65,7 @@ void AddText(const UiNode& n, const Text& text, const Rect& rect, const Rect& cl
              std::vector<WidgetDrawItem>& out) {
     Color base = Multiply(text.color, text.tint);
     base.a *= n.alpha;
-    if (base.a < kMinAlpha) return;
+    if (Invisible(base.a)) return;
     WidgetDrawItem item = Item(WidgetDrawItem::Kind::Text, n, rect, clip, base);
     float scale = std::abs(n.frame.scale.y);
     item.fontSize = static_cast<float>(text.fontSize) * scale;
@@ -130,7 +135,7 @@ void WidgetDrawList::Build(std::vector<WidgetDrawItem>& out) {
     UiTree::Collect(nodes);
     Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
     for (const UiNode& n : nodes) {
-        if (!n.graphic || n.alpha < kMinAlpha) continue;
+        if (!n.graphic || Invisible(n.alpha)) continue;
         Rect rect = ToWindow(n.screenRect);
         Rect clip = n.clipped ? ToWindow(n.clip) : screen;
         if (rect.width <= 0 || rect.height <= 0 || !Overlaps(rect, clip)) continue;

@@ -2,6 +2,8 @@
 // the caret and the toast.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/app/MobileBridge.h"
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
@@ -56,6 +58,21 @@ TEST_F(DrawListTest, GroupsAndFadesMultiplyAlphaAndTagColoursKeepTheirHue) {
     EXPECT_EQ(items[1].lines[0][0].color, (Color{0, 1, 0, 0.4f}));
     panel.Alpha(0.0f);
     EXPECT_TRUE(Build().empty());
+}
+
+// A NaN alpha (a fade gone wrong) is invisible, never a NaN colour handed to the drawer; a NaN
+// fill draws nothing either.
+TEST_F(DrawListTest, NaNAlphaOrFillDrawsNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto canvas = Ui::Canvas("C");
+    auto group = Ui::Panel(canvas, "Group").Alpha(nan);
+    Ui::Label(group, "L", "text");
+    Ui::Panel(canvas, "Faded", {1, 1, 1, nan});
+    Ui::Label(canvas, "FadedText", "text").Color({1, 1, 1, nan});
+    Ui::Panel(canvas, "Bar").Fill(FillMethod::Horizontal, 0, nan);
+    Ui::Panel(canvas, "Dial").Fill(FillMethod::Radial360, 0, nan);
+    for (const WidgetDrawItem& item : Build())
+        ADD_FAILURE() << item.source->name << " drawn with alpha " << item.color.a;
 }
 
 TEST_F(DrawListTest, MaskedChildrenCarryTheClip) {
