@@ -1,10 +1,14 @@
 // The canvas scaler, rect placement through parents and scales, and the layout groups.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/UiFixture.h"
+#include "platform/ui/UiTree.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace {
@@ -80,6 +84,34 @@ TEST_F(RectPlacement, SetSizeWithCurrentAnchorsKeepsStretchedWidgetsStretched) {
 }
 
 class LayoutGroups : public UiTest {};
+
+// A minimised window reports 0x0: layout groups with negative spacing, a stretched inset
+// panel, a slider and an empty drop-down list all come out finite, and touches or drawing
+// find nothing to hit or show.
+TEST_F(LayoutGroups, AMinimisedWindowLaysOutFinitely) {
+    SetScreen(0, 0);
+    auto canvas = Ui::Canvas("C");
+    auto panel = Ui::Panel(canvas, "Panel").Stretch(10);
+    auto row = Ui::Node(panel, "Row").Stretch().HorizontalLayout(-20).Padding(5, 5, 5, 5);
+    for (int i = 0; i < 3; ++i)
+        Ui::Button(row, "B", "x");
+    Ui::Node(panel, "EmptyRow").VerticalLayout(-5);
+    Ui::Slider(panel, "S", 0, 1, 0.5f);
+    auto dd = Ui::Dropdown(panel, "D", {});
+    dd.Get<Dropdown>()->Show();
+    Input::InjectTouchDown(0, {0, 0});
+    Input::InjectTouchMove(0, {30, 0});
+    Frames(3);
+    std::vector<UiNode> nodes;
+    UiTree::Collect(nodes);
+    ASSERT_FALSE(nodes.empty());
+    for (const UiNode& n : nodes) {
+        const Rect& r = n.screenRect;
+        EXPECT_TRUE(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
+                    std::isfinite(r.height))
+            << n.object->name;
+    }
+}
 
 TEST_F(LayoutGroups, HorizontalCentresTheRowWithSpacing) {
     auto canvas = Ui::Canvas("C");

@@ -1,6 +1,7 @@
 // Toggles and groups, sliders by press and drag.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "platform/ui/Canvas.h"
@@ -80,6 +81,25 @@ TEST_F(SliderTest, WholeNumbersAndRangeClamp) {
     s->SetValue(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(s->value(), 1.0f);
     EXPECT_NEAR(s->normalizedValue(), 0.0f, 1e-5f);
+}
+
+// An empty range (min == max) holds its one value whatever is pressed or dragged; a reversed
+// range still maps the pointer between its ends.
+TEST_F(SliderTest, EmptyOrReversedRange) {
+    auto canvas = Ui::Canvas("C");
+    auto* s = Ui::Slider(canvas, "Fixed", 2, 2, 2).Get<Slider>();
+    int changes = 0;
+    s->onValueChanged.AddListener([&](float) { ++changes; });
+    Drag(Centre(s->gameObject), Centre(s->gameObject) + Vector2{100, 0});
+    EXPECT_EQ(s->value(), 2.0f);
+    EXPECT_EQ(s->normalizedValue(), 0.0f);
+    EXPECT_EQ(changes, 0);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_TRUE(std::isfinite(s->handleRect->GetScreenRect().x));
+    s->minValue = 5;
+    s->maxValue = 1;
+    s->SetNormalizedValue(0.25f);
+    EXPECT_EQ(s->value(), 4.0f);
 }
 
 }  // namespace
