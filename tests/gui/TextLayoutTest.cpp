@@ -134,9 +134,9 @@ TEST_F(TextLayoutTest, RunsWithNoSizeDrawNothing) {
         EXPECT_TRUE(
             Lay(Label("gone", {0, 0, 300, 40}, TextAnchor::UpperLeft, size)).pieces().empty())
             << size;
-        const auto& p = Lay(Label("gone\ngone <size=30>kept</size>", {0, 0, 300, 40},
-                                  TextAnchor::UpperLeft, size))
-                            .pieces();
+        const auto item =
+            Label("gone\ngone <size=30>kept</size>", {0, 0, 300, 40}, TextAnchor::UpperLeft, size);
+        const auto& p = Lay(item).pieces();  // pieces point into the item's text
         ASSERT_EQ(p.size(), 1u) << size;
         EXPECT_EQ(p[0].text, "kept");
         EXPECT_TRUE(std::isfinite(p[0].position.y)) << size;
