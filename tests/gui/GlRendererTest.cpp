@@ -54,6 +54,20 @@ protected:
         RenderTexture::SetActive(nullptr);
         RuntimeTest::TearDown();
     }
+    // A camera clearing an 8 x 8 target to blue, and what it drew, read back the game's way.
+    static Camera* BlueCamera(const std::shared_ptr<RenderTexture>& target) {
+        auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+        cam->clearFlags = CameraClearFlags::SolidColor;
+        cam->backgroundColor = Color{0, 0, 1, 1};
+        cam->targetTexture = target;
+        return cam;
+    }
+    static Color32 Middle(const std::shared_ptr<RenderTexture>& target) {
+        RenderTexture::SetActive(target);
+        Texture2D tex(8, 8, false);
+        tex.ReadPixels(Rect(0, 0, 8, 8), 0, 0);
+        return At(tex, 4, 4);
+    }
     static Color32 At(const Texture2D& t, int x, int y) {
         return t.GetPixels32()[static_cast<size_t>(y) * t.width() + x];
     }
@@ -110,28 +124,19 @@ TEST_F(GlRendererTest, UnreadTargetFallsBackToItsClearColour) {
 // come back, not the clear colour the model falls back to.
 TEST_F(GlRendererTest, ReadPixelsIsNotFooledByAnEarlierGlError) {
     auto rt = std::make_shared<RenderTexture>(8, 8);
-    auto* cam = GameObject::Create("JerseyCamera")->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
-    cam->backgroundColor = Color{0, 0, 1, 1};
-    cam->targetTexture = rt;
+    Camera* cam = BlueCamera(rt);
     SceneShapes::Create("Quad", nullptr, ProceduralMesh::Quad(4, 4),
                         std::make_shared<Material>(Color::red(), ShaderKind::Unlit), {0, 0, 5});
     cam->Render();
     glEnable(0xFFFF);  // not a capability: leaves GL_INVALID_ENUM pending
-    RenderTexture::SetActive(rt);
-    Texture2D tex(8, 8, false);
-    tex.ReadPixels(Rect(0, 0, 8, 8), 0, 0);
-    EXPECT_EQ(At(tex, 4, 4), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(Middle(rt), (Color32{255, 0, 0, 255}));
 }
 
 // Meshes with no vertices, or triangles pointing past their vertices, draw what they can and
 // leave GL without an error.
 TEST_F(GlRendererTest, EmptyAndBadlyIndexedMeshesDrawWhatTheyCan) {
     auto rt = std::make_shared<RenderTexture>(8, 8);
-    auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
-    cam->backgroundColor = Color{0, 0, 1, 1};
-    cam->targetTexture = rt;
+    Camera* cam = BlueCamera(rt);
     auto red = std::make_shared<Material>(Color::red(), ShaderKind::Unlit);
     SceneShapes::Create("Empty", nullptr, std::make_shared<Mesh>(), red, {0, 0, 5});
     auto bad = ProceduralMesh::Quad(4, 4);
@@ -142,10 +147,7 @@ TEST_F(GlRendererTest, EmptyAndBadlyIndexedMeshesDrawWhatTheyCan) {
     }
     cam->Render();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    RenderTexture::SetActive(rt);
-    Texture2D tex(8, 8, false);
-    tex.ReadPixels(Rect(0, 0, 8, 8), 0, 0);
-    EXPECT_EQ(At(tex, 4, 4), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(Middle(rt), (Color32{255, 0, 0, 255}));
 }
 
 // A shader that does not compile or link is logged with the compiler's words and reported as
