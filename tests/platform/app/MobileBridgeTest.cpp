@@ -91,7 +91,14 @@ protected:
         MobileBridge::limitAdTracking.reset();
         RuntimeTest::TearDown();
     }
+    // Asks for the notification permission and lets the answer arrive.
+    void Ask() {
+        MobileBridge::RequestNotificationPermission(
+            [this](NotificationPermission p) { answers.push_back(p); });
+        Frames(1);
+    }
     TempDataDir data;
+    std::vector<NotificationPermission> answers;
 };
 
 TEST_F(BridgeTest, AdvertisingIdIsMadeOnceAndKept) {
@@ -113,13 +120,9 @@ TEST_F(BridgeTest, AdvertisingIdIsMadeOnceAndKept) {
 }
 
 TEST_F(BridgeTest, NotificationAnswerArrivesOnALaterFrame) {
-    std::vector<NotificationPermission> answers;
-    auto ask = [&] {
-        MobileBridge::RequestNotificationPermission(
-            [&](NotificationPermission p) { answers.push_back(p); });
-    };
     EXPECT_FALSE(MobileBridge::HasNotificationPermission());
-    ask();
+    MobileBridge::RequestNotificationPermission(
+        [&](NotificationPermission p) { answers.push_back(p); });
     EXPECT_TRUE(answers.empty());
     Frames(1);
     ASSERT_EQ(answers.size(), 1u);
@@ -128,18 +131,12 @@ TEST_F(BridgeTest, NotificationAnswerArrivesOnALaterFrame) {
 }
 
 TEST_F(BridgeTest, DeniedForGoodIsNeverAskedAgain) {
-    std::vector<NotificationPermission> answers;
-    auto ask = [&] {
-        MobileBridge::RequestNotificationPermission(
-            [&](NotificationPermission p) { answers.push_back(p); });
-        Frames(1);
-    };
     MobileBridge::notificationAnswer = NotificationPermission::Denied;
-    ask();
+    Ask();
     MobileBridge::notificationAnswer = NotificationPermission::DeniedForGood;
-    ask();
+    Ask();
     MobileBridge::notificationAnswer = NotificationPermission::Granted;
-    ask();
+    Ask();
     EXPECT_EQ(answers, (std::vector<NotificationPermission>{
                            NotificationPermission::Denied, NotificationPermission::DeniedForGood,
                            NotificationPermission::DeniedForGood}));
@@ -149,22 +146,16 @@ TEST_F(BridgeTest, DeniedForGoodIsNeverAskedAgain) {
 // The system remembers its answer across launches: a permission granted or denied for good
 // in one run is still so in the next, without asking.
 TEST_F(BridgeTest, TheAnswerIsRememberedByTheNextLaunch) {
-    std::vector<NotificationPermission> answers;
-    auto ask = [&] {
-        MobileBridge::RequestNotificationPermission(
-            [&](NotificationPermission p) { answers.push_back(p); });
-        Frames(1);
-    };
     auto relaunch = [] {
         Prefs::Close();
         Runtime::Get().Reset();
     };
     MobileBridge::notificationAnswer = NotificationPermission::Granted;
-    ask();
+    Ask();
     relaunch();
     EXPECT_TRUE(MobileBridge::HasNotificationPermission());
     MobileBridge::notificationAnswer = NotificationPermission::Denied;
-    ask();  // already granted: the dialog does not come up
+    Ask();  // already granted: the dialog does not come up
     EXPECT_EQ(answers.back(), NotificationPermission::Granted);
 
     Prefs::DeleteKey("NotificationPermission");  // as after a reinstall
@@ -172,10 +163,10 @@ TEST_F(BridgeTest, TheAnswerIsRememberedByTheNextLaunch) {
     relaunch();
     EXPECT_FALSE(MobileBridge::HasNotificationPermission());
     MobileBridge::notificationAnswer = NotificationPermission::DeniedForGood;
-    ask();
+    Ask();
     relaunch();
     MobileBridge::notificationAnswer = NotificationPermission::Granted;
-    ask();
+    Ask();
     EXPECT_EQ(answers.back(), NotificationPermission::DeniedForGood);
     EXPECT_FALSE(MobileBridge::HasNotificationPermission());
 
@@ -183,7 +174,7 @@ TEST_F(BridgeTest, TheAnswerIsRememberedByTheNextLaunch) {
     Prefs::Save();
     relaunch();
     LogCapture log;
-    ask();
+    Ask();
     EXPECT_EQ(answers.back(), NotificationPermission::Granted);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
