@@ -645,6 +645,14 @@ void StopKind(GameObject* obj, const std::string& kind) {
         if (t->hasTarget && t->targetId == id && t->kind == kind) t->killed = true;
 }
 
+// The opening every transform tween shares: it replaces the object's running tween of its kind.
+std::shared_ptr<TweenData> StartNamed(GameObject* obj, const Args& a, const char* kind) {
+    StopKind(obj, kind);
+    auto d = NewTween(a.Float("time", 1.0f), obj);
+    Configure(d, a, obj, kind);
+    return d;
+}
+
 enum class Space { To, By, From };
 
 void MoveTween(GameObject* obj, const TweenHash& hash, Space space) {
@@ -652,16 +660,13 @@ void MoveTween(GameObject* obj, const TweenHash& hash, Space space) {
     Args a(hash);
     bool local = a.Bool("islocal", false);
     Transform* t = obj->transform;
-    StopKind(obj, "move");
-    auto d = NewTween(a.Float("time", 1.0f), obj);
-    Configure(d, a, obj, "move");
+    auto d = StartNamed(obj, a, "move");
     auto from = std::make_shared<Vector3>();
     auto to = std::make_shared<Vector3>();
     d->init = [=] {
         Vector3 cur = local ? t->localPosition : t->position();
         Vector3 v = space == Space::By ? Vector3{} : cur;
         if (!a.Vector(space == Space::By ? "amount" : "position", v, local)) a.Axes(v);
-        if (space == Space::By && a.Get("amount") == nullptr) a.Axes(v);
         *from = space == Space::From ? v : cur;
         *to = space == Space::By ? cur + v : space == Space::From ? cur : v;
     };
@@ -678,9 +683,7 @@ void ScaleTween(GameObject* obj, const TweenHash& hash, bool by) {
     if (!obj) return;
     Args a(hash);
     Transform* t = obj->transform;
-    StopKind(obj, "scale");
-    auto d = NewTween(a.Float("time", 1.0f), obj);
-    Configure(d, a, obj, "scale");
+    auto d = StartNamed(obj, a, "scale");
     auto from = std::make_shared<Vector3>();
     auto to = std::make_shared<Vector3>();
     d->init = [=] {
@@ -697,9 +700,7 @@ void RotateTween(GameObject* obj, const TweenHash& hash, bool by) {
     Args a(hash);
     bool local = a.Bool("islocal", false);
     Transform* t = obj->transform;
-    StopKind(obj, "rotate");
-    auto d = NewTween(a.Float("time", 1.0f), obj);
-    Configure(d, a, obj, "rotate");
+    auto d = StartNamed(obj, a, "rotate");
     auto from = std::make_shared<Vector3>();
     auto to = std::make_shared<Vector3>();
     d->init = [=] {
