@@ -145,29 +145,29 @@ void BuildStands(const GroundLayout& g, Transform* parent) {
     roofMat->name = "StandRoof";
     auto cube = ProceduralMesh::Shared(PrimitiveType::Cube);
     for (const auto& sector : g.stands) {
-        StandSpec spec;
-        spec.innerRadius = g.standRadius;
-        spec.tiers = sector.tiers;
-        spec.startHeading = sector.startHeading;
-        spec.endHeading = sector.endHeading;
-        spec.seatColor = sector.seatColor;
+        StandSpec layout;
+        layout.innerRadius = g.standRadius;
+        layout.tiers = sector.tiers;
+        layout.startHeading = sector.startHeading;
+        layout.endHeading = sector.endHeading;
+        layout.seatColor = sector.seatColor;
         auto* stand = SceneShapes::Create("Stand", stands->transform,
-                                          ProceduralMesh::StandTiers(spec), standMat, {});
+                                          ProceduralMesh::StandTiers(layout), standMat, {});
         SceneShapes::Create("Crowd", stand->transform,
-                            ProceduralMesh::CrowdQuads(spec, g.crowdFill, seed++), crowdMat, {})
+                            ProceduralMesh::CrowdQuads(layout, g.crowdFill, seed++), crowdMat, {})
             ->GetComponent<MeshRenderer>()
             ->shadowCastingMode = ShadowCastingMode::Off;
         // A roof over the back rows, on a few posts: one mesh per stand.
-        float outer = spec.innerRadius + spec.tiers * spec.tierDepth;
-        float top = spec.baseHeight + spec.tiers * spec.tierRise;
-        int pieces = PieceCount((spec.endHeading - spec.startHeading) / 6, 2, 60);
+        float outer = layout.innerRadius + layout.tiers * layout.tierDepth;
+        float top = layout.baseHeight + layout.tiers * layout.tierRise;
+        int pieces = PieceCount((layout.endHeading - layout.startHeading) / 6, 2, 60);
         auto roof = std::make_shared<Mesh>();
         roof->name = "Roof";
         for (int i = 0; i < pieces; ++i) {
-            float h =
-                spec.startHeading + (spec.endHeading - spec.startHeading) * (i + 0.5f) / pieces;
-            float arc = (spec.endHeading - spec.startHeading) / pieces * Mathf::Deg2Rad * outer;
-            float depthR = spec.tiers * spec.tierDepth * 0.6f;
+            float h = layout.startHeading +
+                      (layout.endHeading - layout.startHeading) * (i + 0.5f) / pieces;
+            float arc = (layout.endHeading - layout.startHeading) / pieces * Mathf::Deg2Rad * outer;
+            float depthR = layout.tiers * layout.tierDepth * 0.6f;
             roof->Append(*cube, Matrix4x4::TRS(AtHeading(h, outer - depthR / 2, top + 4.5f),
                                                Quaternion::Euler(-8, YawFacing(h), 0),
                                                {arc * 1.02f, 0.3f, depthR}));

@@ -15,7 +15,7 @@ BOWLER = (-20.0, 1.5, 0.3)  # where the striker looks when waiting for the ball
 
 
 def stance_spec(**over):
-    spec = {
+    clip_def = {
         "pelvis": (0.0, 0.85, 0.0),
         "pelvisRot": (0.0, -4.0, 0.0),
         "spine": (18.0, -6.0, 0.0),
@@ -26,13 +26,13 @@ def stance_spec(**over):
         "look": BOWLER,
         "lookShare": 0.45,
     }
-    spec.update(over)
-    return spec
+    clip_def.update(over)
+    return clip_def
 
 
 def idle_spec(**over):
     """Standing at the crease between balls, bat resting on the ground in the right hand."""
-    spec = {
+    clip_def = {
         "pelvis": (0.02, 0.93, 0.0),
         "pelvisRot": (0.0, -25.0, 0.0),
         "spine": (3.0, -5.0, 0.0),
@@ -44,8 +44,8 @@ def idle_spec(**over):
                      handL=K.hand(-0.2, 0.86, 0.06, elbow=(-0.3, -1.0, -0.4))),
         "look": (-15.0, 1.6, 6.0),
     }
-    spec.update(over)
-    return spec
+    clip_def.update(over)
+    return clip_def
 
 
 def bat_run_upper(lean=11.0):
@@ -211,11 +211,11 @@ def walk_track_clip(lib, clips, name, length, speed, start_z, upper, set_name="b
     clip = clips.new(set_name, name, length, "once")
     for f in range(0, length + 1, 2):
         t = f / fps
-        spec, _ = L.legs_spec(track, t, g)
+        clip_def, _ = L.legs_spec(track, t, g)
         sw = L.swing_of(track, t)
-        spec.update(upper(sw))
-        spec["spine"] = (lean, -2.0 * sw, 0.0)
-        pose = K.build(spec)
+        clip_def.update(upper(sw))
+        clip_def["spine"] = (lean, -2.0 * sw, 0.0)
+        pose = K.build(clip_def)
         M.key_from_pose(clip, f, pose)
     return clip
 
@@ -283,7 +283,7 @@ def extra_clips(lib, clips, shared):
 
     # milestones: the bat raised to the dressing room
     def salute(name, jump=0.0, both=False, wave=0.0):
-        spec = {
+        clip_def = {
             "pelvis": (0.0, 0.93 + jump, 0.0), "pelvisRot": (0.0, -30.0, 0.0),
             "spine": (-4.0, -10.0, 0.0), "chest": (-4.0, -10.0, 0.0),
             "footL": K.foot(-0.14, 0.02, yaw=-30.0, lift=jump),
@@ -294,7 +294,7 @@ def extra_clips(lib, clips, shared):
                                 K.hand_rel("L", 0.0, -0.5, 0.15))),
             "look": (-10.0, 3.0, 10.0),
         }
-        lib.make(name, spec)
+        lib.make(name, clip_def)
 
     salute("bat_salute")
     salute("bat_saluteL", wave=-0.12)

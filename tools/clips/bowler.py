@@ -136,35 +136,35 @@ def walk_arms(sw):
 
 def approach_pose(track, gait_at, t, cfg):
     g = gait_at(t)
-    spec, yaw = L.legs_spec(track, t, g)
+    clip_def, yaw = L.legs_spec(track, t, g)
     sw = L.swing_of(track, t)
     v = M.table(cfg["speed"], t * FPS)
     lean = 2.0 + 1.6 * v
-    spec["pelvisRot"] = (1.0 + 0.3 * v, yaw + (3.0 + 0.6 * v) * sw, 0.0)
-    spec["spine"] = (lean * 0.6, -(1.5 + 0.5 * v) * sw, 0.0)
-    spec["chest"] = (lean * 0.4, -(3.0 + v) * sw, 0.0)
-    spec["rot"] = bowler_run_arms(sw, v) if v > 2.2 else walk_arms(sw)
+    clip_def["pelvisRot"] = (1.0 + 0.3 * v, yaw + (3.0 + 0.6 * v) * sw, 0.0)
+    clip_def["spine"] = (lean * 0.6, -(1.5 + 0.5 * v) * sw, 0.0)
+    clip_def["chest"] = (lean * 0.4, -(3.0 + v) * sw, 0.0)
+    clip_def["rot"] = bowler_run_arms(sw, v) if v > 2.2 else walk_arms(sw)
     if 1.6 < v <= 2.2:
         w = (v - 1.6) / 0.6
         wa, ra = walk_arms(sw), bowler_run_arms(sw, v)
-        spec["rot"] = {b: M._mix(wa[b], ra[b], w) for b in wa}
+        clip_def["rot"] = {b: M._mix(wa[b], ra[b], w) for b in wa}
     head = yaw
-    spec["after"] = {"neck": (-lean * 0.35, 0.0, 0.0), "head": (-lean * 0.4 + 4.0, 0.0, 0.0)}
-    return K.build(spec), head
+    clip_def["after"] = {"neck": (-lean * 0.35, 0.0, 0.0), "head": (-lean * 0.4 + 4.0, 0.0, 0.0)}
+    return K.build(clip_def), head
 
 
 def delivery_pose(track, t, f, cfg, base_gait):
     """Pose during the bound, stride, release and follow-through. The upper-body tables are
     written against the fast bowler's frames; cfg['warp'] maps this clip's frames onto them
     and cfg['trunk'] scales the trunk's bends."""
-    spec, yaw = L.legs_spec(track, t, base_gait, bob=False)
+    clip_def, yaw = L.legs_spec(track, t, base_gait, bob=False)
     tf = M.table(cfg["warp"], f, ease=None) if cfg.get("warp") else f
     k = cfg.get("trunk", 1.0)
     pr = M.table(DELIVERY["pelvis_rot"], tf)
-    spec["pelvisRot"] = (pr[0] * k, yaw + pr[1], pr[2] * k)
-    spec["spine"] = tuple(v * k for v in M.table(DELIVERY["spine"], tf))
-    spec["chest"] = tuple(v * k for v in M.table(DELIVERY["chest"], tf))
-    pose = K.build(spec)
+    clip_def["pelvisRot"] = (pr[0] * k, yaw + pr[1], pr[2] * k)
+    clip_def["spine"] = tuple(v * k for v in M.table(DELIVERY["spine"], tf))
+    clip_def["chest"] = tuple(v * k for v in M.table(DELIVERY["chest"], tf))
+    pose = K.build(clip_def)
     look = cfg["look"]
     f = tf
     cfg = DELIVERY
@@ -240,11 +240,11 @@ def runup(lib, clips, cfg):
 
 
 def finish_pose(track, t, cfg):
-    spec, yaw = L.legs_spec(track, t, cfg["gait"], bob=False)
-    spec["pelvisRot"] = (0.0, yaw, 0.0)
-    spec["rot"] = C.arms(lowerArm_R=(-35.0, 0.0, 0.0))
-    spec["look"] = cfg["look"]
-    return K.build(spec)
+    clip_def, yaw = L.legs_spec(track, t, cfg["gait"], bob=False)
+    clip_def["pelvisRot"] = (0.0, yaw, 0.0)
+    clip_def["rot"] = C.arms(lowerArm_R=(-35.0, 0.0, 0.0))
+    clip_def["look"] = cfg["look"]
+    return K.build(clip_def)
 
 
 # ---------------------------------------------------------------- the three run-ups
@@ -462,14 +462,14 @@ def mark_variants(lib, kind):
     pel = p.pos["pelvis"]
     prot = p.rot.get("pelvis", (0.0, 0.0, 0.0))
 
-    def variant(name, spec):
-        spec = dict(spec)
-        spec.setdefault("pelvis", pel)
-        spec.setdefault("pelvisRot", prot)
+    def variant(name, clip_def):
+        clip_def = dict(clip_def)
+        clip_def.setdefault("pelvis", pel)
+        clip_def.setdefault("pelvisRot", prot)
         rot = dict(legs)
-        rot.update(spec.pop("rot", {}))
-        spec["rot"] = rot
-        lib.make(name, spec)
+        rot.update(clip_def.pop("rot", {}))
+        clip_def["rot"] = rot
+        lib.make(name, clip_def)
 
     # looking down at the ball held in both hands at the waist
     variant(base + "_lookBall", {

@@ -30,7 +30,7 @@ def stand_spec(weight=0.0, width=0.12, height=0.935, lean=0.0, twist=0.0, look=F
     """Upright stance. weight: -1 all on the left foot .. +1 all on the right (pelvis sways over
     it, the other hip drops a little). stagger moves the right foot forward (left back)."""
     px = weight * 0.045
-    spec = {
+    clip_def = {
         "pelvis": (px, height - abs(weight) * 0.01, forward),
         "pelvisRot": (0.0, twist * 0.5, -weight * 3.0),
         "spine": (lean * 0.5, twist * 0.25, weight * 2.0),
@@ -40,8 +40,8 @@ def stand_spec(weight=0.0, width=0.12, height=0.935, lean=0.0, twist=0.0, look=F
         "rot": dict(ARMS_RELAXED if rot is None else rot),
     }
     if look is not None:
-        spec["look"] = look
-    return spec
+        clip_def["look"] = look
+    return clip_def
 
 
 def breathe(lib, name, base_name, chest=-2.5, shoulders=2.0, arms_out=1.5):

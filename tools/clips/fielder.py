@@ -37,10 +37,10 @@ def arm_circle(lib, prefix, side, n=8):
     for i in range(n):
         a = 2 * math.pi * i / n
         d = (0.25 if side == "R" else -0.25, -math.cos(a), -math.sin(a))
-        spec = C.stand_spec(width=0.15)
-        spec["hand" + side] = K.reach(side, d, frac=0.99)
+        clip_def = C.stand_spec(width=0.15)
+        clip_def["hand" + side] = K.reach(side, d, frac=0.99)
         name = "%s_%d" % (prefix, i)
-        lib.make(name, spec)
+        lib.make(name, clip_def)
         names.append(name)
     return names
 
@@ -79,13 +79,13 @@ def build(lib, clips, shared):
     c.key(48, circles[0], ease="linear")
 
     def side_stretch(name, lean):
-        spec = C.stand_spec(width=0.2)
-        spec["spine"] = (0.0, 0.0, lean)
-        spec["chest"] = (0.0, 0.0, lean * 0.8)
+        clip_def = C.stand_spec(width=0.2)
+        clip_def["spine"] = (0.0, 0.0, lean)
+        clip_def["chest"] = (0.0, 0.0, lean * 0.8)
         up = "L" if lean < 0 else "R"
-        spec["hand" + up] = K.reach(up, (0.5 if up == "R" else -0.5, 1.0, 0.0))
-        spec["look"] = (0.0, 1.6, 10.0)
-        lib.make(name, spec)
+        clip_def["hand" + up] = K.reach(up, (0.5 if up == "R" else -0.5, 1.0, 0.0))
+        clip_def["look"] = (0.0, 1.6, 10.0)
+        lib.make(name, clip_def)
 
     side_stretch("warm_stretchL", 18.0)
     side_stretch("warm_stretchR", -18.0)

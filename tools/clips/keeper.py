@@ -50,10 +50,10 @@ def ready_spec(rise=0.5):
 
 
 def gloves_stand(**over):
-    spec = C.stand_spec(width=0.16, rot=C.arms(lowerArm_L=(-35.0, 0.0, 0.0),
+    clip_def = C.stand_spec(width=0.16, rot=C.arms(lowerArm_L=(-35.0, 0.0, 0.0),
                                                lowerArm_R=(-35.0, 0.0, 0.0)))
-    spec.update(over)
-    return spec
+    clip_def.update(over)
+    return clip_def
 
 
 def build(lib, clips, shared):
@@ -111,10 +111,10 @@ def glove_spec(at, sx=1.0, stride=0.0, depth=0.4, lean=16.0, lift_far=0.0):
 def dive_spec(sx, phase):
     """A full-length dive to one side: 'launch', 'take' (gloves at full stretch), 'ground'."""
     if phase == "launch":
-        spec = glove_spec((0.9 * sx, 0.65, 0.35), sx, stride=0.5, depth=0.7)
-        spec["pelvis"] = (0.45 * sx, 0.62, 0.0)
-        spec["pelvisRot"] = (10.0, 0.0, -30.0 * sx)
-        return spec
+        clip_def = glove_spec((0.9 * sx, 0.65, 0.35), sx, stride=0.5, depth=0.7)
+        clip_def["pelvis"] = (0.45 * sx, 0.62, 0.0)
+        clip_def["pelvisRot"] = (10.0, 0.0, -30.0 * sx)
+        return clip_def
     if phase == "take":
         return {
             "pelvis": (0.85 * sx, 0.55, 0.0), "pelvisRot": (5.0, 0.0, -70.0 * sx),

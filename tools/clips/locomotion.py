@@ -239,7 +239,7 @@ def arms_for_swing(sw, amp=35.0, elbow=70.0, elbow_amp=20.0, bias=-8.0, spread=8
 def in_place_cycle(gait, frames, speed, upper, fps=25.0, keys_every=2):
     """Poses of a looping in-place cycle: list of (frame, Pose), frame 0 .. frames.
 
-    upper(sw, frac) -> spec fragment (spine, chest, rot..., look) for the swing value and the
+    upper(sw, frac) -> clip_def fragment (spine, chest, rot..., look) for the swing value and the
     cycle fraction. The cycle is planned on a straight run at `speed` and sampled relative to
     the pelvis, so the stance foot slides back at exactly that speed."""
     period = frames / fps
@@ -255,13 +255,13 @@ def in_place_cycle(gait, frames, speed, upper, fps=25.0, keys_every=2):
     out = []
     for f in range(0, frames + 1, keys_every):
         t = (f % frames) / fps + period  # a cycle in the middle of the planned stretch
-        spec, _ = legs_spec(track, t, gait)
-        shift = spec["pelvis"][2]
-        spec["pelvis"] = (spec["pelvis"][0], spec["pelvis"][1], 0.0)
+        clip_def, _ = legs_spec(track, t, gait)
+        shift = clip_def["pelvis"][2]
+        clip_def["pelvis"] = (clip_def["pelvis"][0], clip_def["pelvis"][1], 0.0)
         for side in ("footL", "footR"):
-            g = spec[side]
+            g = clip_def[side]
             g["z"] -= shift
         sw = swing_of(track, t)
-        spec.update(upper(sw, (f % frames) / frames))
-        out.append((f, K.build(spec)))
+        clip_def.update(upper(sw, (f % frames) / frames))
+        out.append((f, K.build(clip_def)))
     return out

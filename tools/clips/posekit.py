@@ -143,31 +143,31 @@ def _look(pose, target, share=0.4):
     pose.rot["head"] = R.to_euler(R.mat_mul(R.mat_t(neck), rel))
 
 
-def build(spec, base=None):
-    """Goals -> Pose. spec keys: pelvis (pos), pelvisRot, spine, chest, neck, head (Euler),
+def build(clip_def, base=None):
+    """Goals -> Pose. clip_def keys: pelvis (pos), pelvisRot, spine, chest, neck, head (Euler),
     rot (dict of direct Euler values), footL/footR, handL/handR, bat, look (point)."""
     pose = base.copy() if base is not None else R.Pose()
-    pose.pos["pelvis"] = spec.get("pelvis", pose.pos.get("pelvis", REST_PELVIS))
+    pose.pos["pelvis"] = clip_def.get("pelvis", pose.pos.get("pelvis", REST_PELVIS))
     for b in ("pelvisRot", "spine", "chest", "neck", "head"):
-        if b in spec:
-            pose.rot["pelvis" if b == "pelvisRot" else b] = spec[b]
-    for b, e in spec.get("rot", {}).items():
+        if b in clip_def:
+            pose.rot["pelvis" if b == "pelvisRot" else b] = clip_def[b]
+    for b, e in clip_def.get("rot", {}).items():
         pose.rot[b] = e
     misses = {}
     for side in ("L", "R"):
-        if "foot" + side in spec:
-            misses["foot" + side] = _place_foot(pose, side, spec["foot" + side])
-    if "bat" in spec:
-        misses["bat"] = _place_bat(pose, spec["bat"])
+        if "foot" + side in clip_def:
+            misses["foot" + side] = _place_foot(pose, side, clip_def["foot" + side])
+    if "bat" in clip_def:
+        misses["bat"] = _place_bat(pose, clip_def["bat"])
     for side in ("L", "R"):
-        if "hand" + side in spec:
-            misses["hand" + side] = _place_hand(pose, side, spec["hand" + side])
-    if "look" in spec:
-        _look(pose, spec["look"], spec.get("lookShare", 0.4))
-    for b, e in spec.get("after", {}).items():  # direct values applied after the IK
+        if "hand" + side in clip_def:
+            misses["hand" + side] = _place_hand(pose, side, clip_def["hand" + side])
+    if "look" in clip_def:
+        _look(pose, clip_def["look"], clip_def.get("lookShare", 0.4))
+    for b, e in clip_def.get("after", {}).items():  # direct values applied after the IK
         pose.rot[b] = e
-    if "batLocal" in spec:  # the bat held in the right hand only, at a rotation of its own
-        rb = spec["batLocal"]
+    if "batLocal" in clip_def:  # the bat held in the right hand only, at a rotation of its own
+        rb = clip_def["batLocal"]
         pose.rot["bat"] = rb
         pose.pos["bat"] = R.add(R.GRIP, R.mul(R.mat_vec(R.euler(rb), (0.0, 1.0, 0.0)), BAT_TOP))
     pose.misses = misses
@@ -219,14 +219,14 @@ class Library:
             self.bases[name] = base
         return pose
 
-    def make(self, name, spec, base=None, start=None, fit_trunk=False):
+    def make(self, name, clip_def, base=None, start=None, fit_trunk=False):
         """Builds a pose from goals, optionally starting from another pose's rotations (start)
         and written as a difference against a base pose. fit_trunk bends the trunk until the
         hands reach their goals (see fit())."""
         if fit_trunk:
-            spec = fit(spec)
-        p = build(spec, self.poses[start] if start else None)
-        self.specs[name] = spec
+            clip_def = fit(clip_def)
+        p = build(clip_def, self.poses[start] if start else None)
+        self.specs[name] = clip_def
         return self.add(name, p, base)
 
     def get(self, name):
@@ -488,8 +488,8 @@ def sample(poses_json, clip_json, frame):
 # ---------------------------------------------------------------- fitting the trunk to the hands
 
 
-def _shift(spec, key, idx, delta):
-    s = dict(spec)
+def _shift(clip_def, key, idx, delta):
+    s = dict(clip_def)
     if key == "pelvisH":
         p = s.get("pelvis", REST_PELVIS)
         s["pelvis"] = (p[0], p[1] + delta, p[2])
@@ -504,9 +504,9 @@ FIT_PARAMS = [("spine", 0, 6.0), ("spine", 1, 6.0), ("chest", 0, 6.0), ("chest",
               ("spine", 2, 5.0), ("pelvisRot", 0, 5.0), ("pelvisH", 0, 0.03)]
 
 
-def fit(spec, rounds=4, weight=0.004):
+def fit(clip_def, rounds=4, weight=0.004):
     """Bends the trunk (and lowers the pelvis) until the hand and bat goals are reached, staying
-    as close as it can to the bends asked for. Returns the adjusted spec."""
+    as close as it can to the bends asked for. Returns the adjusted clip_def."""
 
     def cost(s):
         p = build(s)
@@ -514,13 +514,13 @@ def fit(spec, rounds=4, weight=0.004):
         dev = 0.0
         for key, idx, step in FIT_PARAMS:
             if key == "pelvisH":
-                d = (s.get("pelvis", REST_PELVIS)[1] - spec.get("pelvis", REST_PELVIS)[1]) / 0.05
+                d = (s.get("pelvis", REST_PELVIS)[1] - clip_def.get("pelvis", REST_PELVIS)[1]) / 0.05
             else:
-                d = (s.get(key, (0.0, 0.0, 0.0))[idx] - spec.get(key, (0.0, 0.0, 0.0))[idx]) / 10.0
+                d = (s.get(key, (0.0, 0.0, 0.0))[idx] - clip_def.get(key, (0.0, 0.0, 0.0))[idx]) / 10.0
             dev += d * d
         return miss * 10.0 + weight * dev
 
-    best = dict(spec)
+    best = dict(clip_def)
     best_c = cost(best)
     if best_c < 1e-6:
         return best

@@ -33,17 +33,17 @@ def bat_at(contact, down, face, **kw):
 
 def body(pelvis, yaw=0.0, pitch=0.0, roll=0.0, spine=(0.0, 0.0, 0.0), chest=(0.0, 0.0, 0.0),
          footL=None, footR=None, look=None):
-    spec = {"pelvis": pelvis, "pelvisRot": (pitch, yaw, roll), "spine": spine, "chest": chest,
+    clip_def = {"pelvis": pelvis, "pelvisRot": (pitch, yaw, roll), "spine": spine, "chest": chest,
             "footL": footL or K.foot(-0.26, 0.04, yaw=12.0),
             "footR": footR or K.foot(0.23, 0.0, yaw=5.0)}
     if look is not None:
-        spec["look"] = look
-        spec["lookShare"] = 0.45
-    return spec
+        clip_def["look"] = look
+        clip_def["lookShare"] = 0.45
+    return clip_def
 
 
-def with_bat(spec, bat):
-    s = dict(spec)
+def with_bat(clip_def, bat):
+    s = dict(clip_def)
     s["bat"] = bat
     return s
 
@@ -96,9 +96,9 @@ def lunge_pelvis(foot_x, foot_z, depth=0.5):
     return (x, h, z)
 
 
-def shift_spec(spec, dx):
+def shift_spec(clip_def, dx):
     """The same pose moved dx along the pitch (local x): feet, pelvis, bat and looks."""
-    out = dict(spec)
+    out = dict(clip_def)
     if "pelvis" in out:
         x, y, z = out["pelvis"]
         out["pelvis"] = (x + dx, y, z)
@@ -137,10 +137,10 @@ def down_the_track(lib, pre, frames, F, dx):
     for i, (u, x, lead, lift) in enumerate(plan):
         f = max(1, int(round(span * u)))
         b = R.lerp((0.0, 0.0, 0.0), (1.0, 0.0, 0.0), 0.0)
-        spec = step_spec(x, lead, lift, dict(bl, grip=R.add(bl["grip"], (x, 0.0, 0.0)),
+        clip_def = step_spec(x, lead, lift, dict(bl, grip=R.add(bl["grip"], (x, 0.0, 0.0)),
                                              toward=R.add(bl["toward"], (x, 0.0, 0.0))))
         name = "%s_skip%d" % (pre, i)
-        lib.make(name, spec, fit_trunk=True)
+        lib.make(name, clip_def, fit_trunk=True)
         frames[f] = name
     return span
 
@@ -149,18 +149,18 @@ def walk_back(lib, pre, frames, start, dx):
     """Walking back to the crease after going down the track (two steps)."""
     for i, u in enumerate((0.35, 0.7)):
         x = dx * (1 - u)
-        spec = B.idle_spec(pelvis=(x + 0.02, 0.92, 0.0),
+        clip_def = B.idle_spec(pelvis=(x + 0.02, 0.92, 0.0),
                            footL=K.foot(x - 0.17, 0.06, yaw=-20.0, lift=0.08 if i == 0 else 0.0),
                            footR=K.foot(x + 0.14, -0.06, yaw=-10.0,
                                         lift=0.08 if i == 1 else 0.0))
-        spec["bat"] = dict(spec["bat"], grip=R.add(spec["bat"]["grip"], (x, 0.0, 0.0)),
-                           toward=R.add(spec["bat"]["toward"], (x, 0.0, 0.0)))
-        hl = dict(spec["bat"]["handL"])
+        clip_def["bat"] = dict(clip_def["bat"], grip=R.add(clip_def["bat"]["grip"], (x, 0.0, 0.0)),
+                           toward=R.add(clip_def["bat"]["toward"], (x, 0.0, 0.0)))
+        hl = dict(clip_def["bat"]["handL"])
         hl["at"] = R.add(hl["at"], (x, 0.0, 0.0))
-        spec["bat"]["handL"] = hl
-        spec["look"] = (8.0, 1.5, 0.0)
+        clip_def["bat"]["handL"] = hl
+        clip_def["look"] = (8.0, 1.5, 0.0)
         name = "%s_back%d" % (pre, i)
-        lib.make(name, spec)
+        lib.make(name, clip_def)
         frames[start + 8 * (i + 1)] = name
     return start + 16
 
@@ -183,9 +183,9 @@ def build_shot(lib, clips, s):
     pre = "shot_" + s.name
     frames = {}
 
-    def add(tag, frame, spec):
+    def add(tag, frame, clip_def):
         name = "%s_%s" % (pre, tag)
-        lib.make(name, spec, fit_trunk=True)
+        lib.make(name, clip_def, fit_trunk=True)
         frames[frame] = name
 
     contact = p["contact"]
@@ -241,9 +241,9 @@ def build_shot(lib, clips, s):
 
 
 def recover_spec():
-    spec = B.idle_spec(pelvis=(-0.1, 0.9, 0.05), pelvisRot=(4.0, -20.0, 0.0),
+    clip_def = B.idle_spec(pelvis=(-0.1, 0.9, 0.05), pelvisRot=(4.0, -20.0, 0.0),
                        footL=K.foot(-0.3, 0.12, yaw=-20.0, lift=0.05))
-    return spec
+    return clip_def
 
 
 # ---------------------------------------------------------------- families

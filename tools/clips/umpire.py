@@ -18,10 +18,10 @@ CLASPED = {
 
 
 def ump_stand(**over):
-    spec = C.stand_spec(width=0.14, look=(0.0, 1.2, 20.0))
-    spec.update(CLASPED)
-    spec.update(over)
-    return spec
+    clip_def = C.stand_spec(width=0.14, look=(0.0, 1.2, 20.0))
+    clip_def.update(CLASPED)
+    clip_def.update(over)
+    return clip_def
 
 
 def build(lib, clips, shared):
@@ -48,9 +48,9 @@ def build(lib, clips, shared):
 
 def signals(lib, clips):
     def pose(name, **goals):
-        spec = ump_stand()
-        spec.update(goals)
-        lib.make("ump_" + name, spec)
+        clip_def = ump_stand()
+        clip_def.update(goals)
+        lib.make("ump_" + name, clip_def)
 
     left_down = K.hand_rel("L", 0.03, -0.5, 0.1)
     right_down = K.hand_rel("R", -0.03, -0.5, 0.1)

@@ -51,10 +51,10 @@ public:
     // A ring lying flat at y = 0 (boundary rope), tube around the circle of `radius`.
     static std::shared_ptr<Mesh> Torus(float radius, float tubeRadius, int segments = 128,
                                        int sides = 6);
-    static std::shared_ptr<Mesh> StandTiers(const StandSpec& spec);
-    // Seated spectators on the tiers of `spec`: a body quad and a head quad each, facing the
+    static std::shared_ptr<Mesh> StandTiers(const StandSpec& stand);
+    // Seated spectators on the tiers of `stand`: a body quad and a head quad each, facing the
     // centre, coloured per vertex. `fill` (0..1) is the share of seats taken; the same seed
     // gives the same crowd.
-    static std::shared_ptr<Mesh> CrowdQuads(const StandSpec& spec, float fill, uint32_t seed,
+    static std::shared_ptr<Mesh> CrowdQuads(const StandSpec& stand, float fill, uint32_t seed,
                                             float seatSpacing = 0.7f);
 };

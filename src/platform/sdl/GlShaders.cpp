@@ -94,10 +94,10 @@ void main() {
         float shadow = Shadow(n);
         vec3 v = normalize(uCameraPos - vWorld);
         vec3 h = normalize(l + v);
-        float spec = pow(max(dot(n, h), 0.0), 40.0) * 0.12 * ndl;
+        float specular = pow(max(dot(n, h), 0.0), 40.0) * 0.12 * ndl;
         // Light from the sky above, less from the ground below.
         vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
-        rgb = base.rgb * (ambient + uSunColor * ndl * shadow) + uSunColor * spec * shadow;
+        rgb = base.rgb * (ambient + uSunColor * ndl * shadow) + uSunColor * specular * shadow;
     }
     float d = length(uCameraPos - vWorld) * uFogDensity;
     float fog = clamp(exp(-d * d), 0.0, 1.0);
