@@ -27,7 +27,8 @@ protected:
         SceneManager::ClearBuildList();
     }
     static void Frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) Runtime::Get().Frame(dt);
+        for (int i = 0; i < n; ++i)
+            Runtime::Get().Frame(dt);
     }
 };
 
@@ -35,7 +36,8 @@ protected:
 class TempDataDir {
 public:
     TempDataDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "cricket-test-XXXXXX").string();
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "cricket-test-XXXXXX").string();
         path = mkdtemp(tmpl.data());
         setenv("CRICKET_DATA_DIR", path.c_str(), 1);
         Prefs::Close();

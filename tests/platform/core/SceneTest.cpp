@@ -29,7 +29,8 @@ public:
 class Busy : public Component {
 public:
     Routine Forever() {
-        for (;;) co_await WaitForSeconds(0.05f);
+        for (;;)
+            co_await WaitForSeconds(0.05f);
     }
     void Start() override {
         StartCoroutine(Forever());
@@ -46,9 +47,11 @@ protected:
         SceneManager::AddToBuild("First", [] {
             GameObject::Create("first")->AddComponent<Lifecycle>("first");
             GameObject::Create("second")->AddComponent<Lifecycle>("second");
-            for (int i = 0; i < 50; ++i) GameObject::Create("busy")->AddComponent<Busy>();
+            for (int i = 0; i < 50; ++i)
+                GameObject::Create("busy")->AddComponent<Busy>();
         });
-        SceneManager::AddToBuild("Second", [] { GameObject::Create("other")->AddComponent<Lifecycle>("other"); });
+        SceneManager::AddToBuild(
+            "Second", [] { GameObject::Create("other")->AddComponent<Lifecycle>("other"); });
     }
 };
 
@@ -56,8 +59,8 @@ TEST_F(SceneFixture, LoadRunsAwakeForTheWholeTreeThenStartAndReplacesTheOldScene
     SceneManager::LoadScene("First");
     EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
     Frames(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"first:Awake+", "second:Awake+", "first:OnEnable", "second:OnEnable",
-                                                "first:Start", "second:Start"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"first:Awake+", "second:Awake+", "first:OnEnable",
+                                                "second:OnEnable", "first:Start", "second:Start"}));
     events.clear();
     SceneManager::LoadScene(1);
     Frames(1);
