@@ -20,16 +20,9 @@ void Object::Destroy(Object* object, float delay) {
 
 void Object::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
-    Transform* root = object->transform->root();
     // Only whole trees move; the persistent scene holds root objects.
-    std::vector<Transform*> stack{root};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->gameObject->scene = Runtime::persistentScene;
-        for (int i = 0; i < t->childCount(); ++i)
-            stack.push_back(t->GetChild(i));
-    }
+    object->transform->root()->ForEachInSubtree(
+        [](Transform* t) { t->gameObject->scene = Runtime::persistentScene; });
 }
 
 bool Object::IsAlive(uint64_t id) {

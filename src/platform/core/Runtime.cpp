@@ -353,15 +353,10 @@ void Runtime::ScheduleDestroy(Object* object, float delay) {
     object->destroying = true;
     std::vector<uint64_t> marked;
     if (auto* g = dynamic_cast<GameObject*>(object)) {
-        std::vector<Transform*> stack{g->transform};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
+        g->transform->ForEachInSubtree([&](Transform* t) {
             t->gameObject->destroying = true;
             if (t != g->transform) marked.push_back(t->gameObject->GetInstanceID());
-            for (int i = 0; i < t->childCount(); ++i)
-                stack.push_back(t->GetChild(i));
-        }
+        });
     }
     destroys.push_back({object->GetInstanceID(), 0, std::move(marked)});
     if (!inFrame && callbackDepth == 0) FlushOutsideFrame();

@@ -128,15 +128,14 @@ void Transform::Translate(Vector3 delta, bool relativeToSelf) {
 }
 
 void Transform::Rotate(Vector3 eulers, bool relativeToSelf) {
-    Quaternion q = Quaternion::Euler(eulers);
-    if (relativeToSelf)
-        localRotation = Quaternion::Normalize(localRotation * q);
-    else
-        SetRotation(q * rotation());
+    ApplyRotation(Quaternion::Euler(eulers), relativeToSelf);
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, bool relativeToSelf) {
-    Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    ApplyRotation(Quaternion::AngleAxis(degrees, axis), relativeToSelf);
+}
+
+void Transform::ApplyRotation(Quaternion q, bool relativeToSelf) {
     if (relativeToSelf)
         localRotation = Quaternion::Normalize(localRotation * q);
     else

@@ -45,6 +45,18 @@ public:
     // A child by name, or a path of names separated by "/"; inactive children count.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* other) const;
+    // Calls `fn` on this transform and every transform below it, inactive ones included.
+    template <class Fn>
+    void ForEachInSubtree(Fn&& fn) {
+        std::vector<Transform*> stack{this};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            fn(t);
+            for (Transform* c : t->children)
+                stack.push_back(c);
+        }
+    }
 
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
     void LookAt(const Transform* target, Vector3 worldUp = Vector3::up()) {
@@ -63,6 +75,8 @@ public:
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
 
 private:
+    void ApplyRotation(Quaternion q, bool relativeToSelf);
+
     friend class GameObject;
     friend class Runtime;
     Transform* parentTransform = nullptr;
