@@ -14,6 +14,19 @@ class SoundController;
 
 enum class LeagueCountry { PAK = 0, IND = 1, BAN = 2 };
 
+// Game mode codes held in `GameState::gameMode`; the home menu enters quickMatch and
+// premierLeague, the saved-match keys, fee table and overs keys carry all eight.
+namespace GameMode {
+inline constexpr int quickMatch = 0;
+inline constexpr int tournament = 1;
+inline constexpr int premierLeague = 2;
+inline constexpr int worldCup = 3;
+inline constexpr int superOver = 4;
+inline constexpr int superChase = 5;
+inline constexpr int arcadeSixes = 6;
+inline constexpr int testMatch = 7;
+}  // namespace GameMode
+
 class GameState {
     // Both six-team leagues play the same fixture list.
     static constexpr const char* sixTeamFixtures =

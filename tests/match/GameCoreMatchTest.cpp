@@ -80,12 +80,16 @@ TEST_F(GameCoreMatchTest, ASeededTwentyOverMatchEndsWithAResult) {
     ExpectBooksBalance(first, second);
     ExpectBooksBalance(second, first);
     EXPECT_EQ(SavedMatchStore::GetSavedMatchXml(), "");
-    EXPECT_EQ(PlayMatch(2024), score);  // the same seed plays the same match
+    EXPECT_EQ(PlayMatch(2024), score);         // the same seed plays the same match
+    EXPECT_EQ(score, "132/10 v 99/10 in 72");  // and the one it played before
 }
 
 TEST_F(GameCoreMatchTest, ManySeedsAllFinish) {
+    // The scores these seeds have always played: a change of the controller's rules shows here.
+    const char* const scores[] = {"33/10 v 35/4 in 32", "131/10 v 76/10 in 49",
+                                  "154/10 v 67/10 in 51", "36/10 v 39/0 in 29"};
     for (uint32_t seed = 1; seed <= 4; ++seed) {
-        PlayMatch(seed);
+        EXPECT_EQ(PlayMatch(seed), scores[seed - 1]) << seed;
         EXPECT_TRUE(GameState::matchFinished) << seed;
         ExpectBooksBalance(GameState::teams[0], GameState::teams[1]);
         ExpectBooksBalance(GameState::teams[1], GameState::teams[0]);

@@ -1,0 +1,32 @@
+// One ball's result as the engine reports it to the match controller: ten numbers and a flag,
+// in the order of GameCore::UpdateCurrentBall. An extra (wide or no-ball) has validBall 0 and
+// extraRun 1. Also what the engine parks for an edge review, what a replay reports again and
+// what the headless test scripts play.
+#pragma once
+
+// Wicket kinds carried in `wicketType`.
+namespace WicketKind {
+inline constexpr int none = 0;
+inline constexpr int bowled = 1;
+inline constexpr int legBefore = 2;
+inline constexpr int caught = 3;
+inline constexpr int runOut = 4;
+inline constexpr int caughtBehind = 5;
+inline constexpr int stumped = 6;
+}  // namespace WicketKind
+
+struct BallResult {
+    int validBall = 0;
+    int canCountBall = 0;
+    int runsScored = 0;
+    int extraRun = 0;
+    int batsmanID = 0;
+    int isWicket = 0;
+    int wicketType = WicketKind::none;
+    int bowlerID = 0;
+    int catcherID = 0;
+    int batsmanOut = 0;
+    bool isBoundary = false;
+
+    bool operator==(const BallResult&) const = default;
+};
