@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/BallCycle.h"
 #include "engine/GameEngine.h"
 #include "match/FieldSetupPanel.h"
 #include "match/Scoreboard.h"
@@ -46,14 +47,14 @@ private:
         GameState::strikerHand = v.strikerHand;
         GameState::bowlerTypeCode = v.bowlerTypeCode;
         GameState::bowlerHand = v.bowlerHand;
-        engine->bowlerSide = index % 2 ? "right" : "left";
+        engine->cycle.bowlerSide = index % 2 ? "right" : "left";
         engine->BowlNextBall("computer", "user");
         if (auto* panel = FieldSetupPanel::Instance()) panel->Hide(false);
         if (auto* strip = Scoreboard::Instance()) {
             strip->UpdateScorecard();
             strip->UpdateStripText("Field " + std::to_string(v.field) + ", " + v.strikerHand +
-                                   "-hander, " + engine->currentBowlerType + " from the " +
-                                   engine->bowlerSide);
+                                   "-hander, " + engine->cycle.currentBowlerType + " from the " +
+                                   engine->cycle.bowlerSide);
         }
         nextBallAt = Time::time + interval;
     }

@@ -1,11 +1,27 @@
-// The engine's clock and its contract with the match controller: the per-frame dispatch on the
-// ball state `action`, the two bundles of the live ball, the per-ball set-up behind BowlNextBall
-// and the over and innings set-up.
-#include "engine/GameEngine.h"
+// The ball cycle: the per-ball set-up behind BowlNextBall, the over and innings set-up, and the
+// umpire's signal of a no-ball still pending when the next ball is asked for.
+#include "engine/BallCycle.h"
 
 #include <charconv>
-#include <vector>
 
+#include "engine/BallContact.h"
+#include "engine/BallFlight.h"
+#include "engine/BallReset.h"
+#include "engine/BowlerEnd.h"
+#include "engine/BowlerPlacement.h"
+#include "engine/BowlerZoom.h"
+#include "engine/ComputerBatsman.h"
+#include "engine/DeliveryMarker.h"
+#include "engine/FieldPlacement.h"
+#include "engine/Fielding.h"
+#include "engine/GameEngine.h"
+#include "engine/Replays.h"
+#include "engine/Reviews.h"
+#include "engine/Running.h"
+#include "engine/ShotPlay.h"
+#include "engine/StruckBall.h"
+#include "engine/TeamKits.h"
+#include "engine/WicketKeeping.h"
 #include "match/AIFieldSetupController.h"
 #include "match/BattingControls.h"
 #include "match/CricketCameraController.h"
@@ -25,167 +41,56 @@
 #include "state/GameState.h"
 
 namespace {
-using Step = void (GameEngine::*)();
-
-// What each ball state runs every frame; a value without a row runs nothing.
-struct DispatchRow {
-    int action;
-    std::vector<Step> steps;
-};
-
-const std::vector<DispatchRow>& DispatchTable() {
-    static const std::vector<DispatchRow> rows = {
-        {-11, {&GameEngine::RotateUltraMotionCameraBatsmanCelebration}},
-        {-10, {&GameEngine::UpdateFieldPreview}},
-        {-2,
-         {&GameEngine::ZoomCameraToBowler, &GameEngine::UpdateFieldPreview,
-          &GameEngine::ApplyZoomPauseRule}},
-        {-1, {&GameEngine::UpdateFieldPreview}},
-        {0, {&GameEngine::PlayBatsmanGetReady, &GameEngine::UpdateFieldPreview}},
-        {1, {&GameEngine::PlayBowlerRunUp}},
-        {2,
-         {&GameEngine::AnimateBowlingMarker, &GameEngine::HandleUserBowlingAim,
-          &GameEngine::TimeDeliveryStride, &GameEngine::UpdateFieldPreview}},
-        {3, {&GameEngine::StepBallLive}},
-        {4, {&GameEngine::StepBallPlayed}},
-        {10, {}},
-        {20, {}},
-        {22, {&GameEngine::CreepFieldersIn}},
-    };
-    return rows;
-}
-
 TeamRecord* TeamAt(int index) {
     if (index < 0 || index >= static_cast<int>(GameState::teams.size())) return nullptr;
     return &GameState::teams[index];
 }
-
-bool UserBats() {
-    return GameState::myTeamIndex == GameState::BattingTeamIndex;
-}
 }  // namespace
 
-const std::vector<void (GameEngine::*)()>& GameEngine::StepsForAction(int state) {
-    static const std::vector<Step> none;
-    for (const auto& row : DispatchTable())
-        if (row.action == state) return row.steps;
-    return none;
+void BallCycle::PrimeBundles() {
+    int saved = engine.action;
+    engine.action = BallAction::ballLive;
+    engine.StepBallLive();
+    engine.action = BallAction::ballPlayed;
+    engine.StepBallPlayed();
+    engine.action = saved;
+    bundlesPrimed = true;
 }
 
-void GameEngine::Update() {
-    if (!GameState::gameRunning || !sceneReady) return;
-
-    if (fullTossMode) KeepFullTossMarkerOnPitch();
-    ApplyBowlerSideAndShotKeys();
-    for (Step step : StepsForAction(action))
-        (this->*step)();
-    UpdateReplayCamera();
-    StepEdgeCutscene();
+void BallCycle::ClearDeliveryRecords() {
+    engine.delivery.record = {};
+    engine.flight.record = {};
+    engine.shot.record = {};
+    engine.contact.record = {};
+    engine.fielding.record = {};
+    engine.running.record = {};
+    engine.bowlerEnd.record = {};
+    engine.keeper.record = {};
+    engine.computerBatsman.record = {};
+    engine.replays.record = {};
+    engine.reviews.record = {};
+    engine.placement.record = {};
 }
 
-void GameEngine::KeepFullTossMarkerOnPitch() {
-    Transform* ft = bowlingSpotFullTossGO->transform;
-    if (ft->localPosition.y > 0.58f) {
-        Vector3 p = ft->position();
-        ft->SetPosition({p.x, 0.56f, p.z});
-    }
-    if (ft->localPosition.x > 1.2f) {
-        Vector3 p = ft->position();
-        ft->SetPosition({1.2f, p.y, p.z});
-    }
-    if (ft->localPosition.x < -1.02f) {
-        Vector3 p = ft->position();
-        ft->SetPosition({-1.02f, p.y, p.z});
-    }
-    bool computerBowls = GameState::opponentTeamIndex == GameState::BowlingTeamIndex;
-    if (bowlingSpotGO->transform->localPosition.z < 9.3f && computerBowls &&
-        bowlingSpotFullTossGO->activeInHierarchy()) {
-        bowlingSpotFullTossGO->SetActive(false);
-        bowlingSpotGO->SetActive(true);
-        bowlingSpotModel->SetEnabled(battingController != "user");
-    }
-}
-
-void GameEngine::ApplyZoomPauseRule() {
-    if (auto* core = GameCore::Instance())
-        core->CanPauseGame = UserBats() ? false : !GameState::replayInProgress;
-}
-
-void GameEngine::ApplyBowlerSideAndShotKeys() {
-    SelectShot();
-    StartCoroutine(BowlerSideChange("key"));
-}
-
-void GameEngine::StepBallLive() {
-    ResolveCatchOrStumping();
-    BowlingBallMovement();
-    FindBatsmanCanMakeShot();
-    PlayShot();
-    RunBetweenWickets();
-    ActivateBowler();
-    UpdateMainCameraAfterShot();
-    ScanForBoundaryOrSix();
-    UpdateFieldPreview();
-}
-
-void GameEngine::StepBallPlayed() {
-    if (edgeCatch)
-        ResolveCatchOrStumping();
-    else
-        UpdateWicketKeeper();
-    MoveStruckBall();
-    UpdateFielders();
-    ActivateBowler();
-    LookForRunByComputerBatsman();
-    MoveThrownBall();
-    RunBetweenWickets();
-    UpdateMainCameraAfterShot();
-    ScanForBoundaryOrSix();
-    UpdateFieldPreview();
-}
-
-void GameEngine::BowlNextBall(const std::string& whoBats, const std::string& whoBowls) {
-    if (!sceneReady) {
+void BallCycle::BowlNextBall(const std::string& whoBats, const std::string& whoBowls) {
+    if (!engine.sceneReady) {
         Debug::LogError("GameEngine: no ball can be bowled; the scene is incomplete.");
         return;
     }
-    // Both bundles run once before the first ball so their first real frame is warm.
-    if (!bundlesPrimed) {
-        int saved = action;
-        action = 3;
-        StepBallLive();
-        action = 4;
-        StepBallPlayed();
-        action = saved;
-        bundlesPrimed = true;
-    }
+    EngineScene& s = engine.scene;
+    if (!bundlesPrimed) PrimeBundles();
 
-    replayCamera->SetEnabled(false);
-    wideBall = false;
+    s.replayCamera->SetEnabled(false);
     Time::timeScale = 1.0f;
 
     if (auto* controls = BattingControls::Instance())
         controls->UpdateBatsmanTiming(GetBatsmanTimingZone());
 
-    runRequested = false;
-    computerAimsGap = true;
-    contactKind.clear();
-    runsAtRunOutAppeal = 0;
-    contactZ = 0.0f;
-    recordedStumpHit = recordedUmpiresCall = runOutDecision = false;
-    recordedPickUpIndex = -1;
-    recordedCollectKind.clear();
-    runOutCollector.clear();
-    recordedStumpsClip.clear();
-    batsmanTurnedForStumping = 0;
-    recordedLofted = recordedStumped = false;
+    ClearDeliveryRecords();
+    // A run asked for during a pending no-ball signal does not carry into the next ball.
+    engine.running.state.runRequested = false;
     SetDefaultDigitalDisplayContent();
-    wideSignalledBeforeStumping = false;
     GameState::runOutReviewPending = false;
-    limitReplayCameraHeight = runOutCloseCall = runOutVeryClose = false;
-    runningStopped = runOutReportPending = false;
-    turnAngle = 0.0f;
-    sideChangeAllowed = false;
 
     battingController = whoBats;
     bowlingController = whoBowls;
@@ -193,34 +98,37 @@ void GameEngine::BowlNextBall(const std::string& whoBats, const std::string& who
     currentBowlerHand = GameState::bowlerHand.value_or("");
     fieldRestriction = GameState::powerPlay;
 
-    if (whoBowls == "computer" && GameState::gameMode != 6) ChooseComputerBowlingLine();
+    if (whoBowls == "computer" && GameState::gameMode != GameMode::arcadeSixes)
+        ChooseComputerBowlingLine();
 
     // A user batsman on "hard" gets the thin bat; everyone else the forgiving one.
     Vector3 batScale = whoBats == "user" && GameState::difficultyMode == "hard"
                            ? Vector3{1, 1.2f, 1}
                            : Vector3{2, 1.5f, 2};
-    batCollider->transform->localScale = batScale;
-    batCollider2->transform->localScale = batScale;
+    s.batCollider->transform->localScale = batScale;
+    s.batCollider2->transform->localScale = batScale;
 
     ChooseBowlerKind();
 
-    if (whoBowls == "computer" && struckHeading20To90 &&
-        (currentBallNoOfRuns == 4 || currentBallNoOfRuns == 6))
-        SetComputerFieldNumber(fieldRestriction ? 1 : 8);
+    int lastRuns = engine.running.state.currentBallNoOfRuns;
+    if (whoBowls == "computer" && engine.struck.state.struckHeading20To90 &&
+        (lastRuns == 4 || lastRuns == 6))
+        engine.field.SetComputerFieldNumber(fieldRestriction ? 1 : 8);
 
     auto* planner = AIFieldSetupController::Instance();
-    if (planner && planner->enabled() && UserBats())
+    if (planner && planner->enabled() && GameCore::UserBats())
         GameState::computerFielderChangeIndex = planner->GetAIFieldingIndex();
-    if (planner && GameState::computerFielderChangeIndex != planner->previousFieldSet && UserBats())
+    if (planner && GameState::computerFielderChangeIndex != planner->previousFieldSet &&
+        GameCore::UserBats())
         if (auto* panel = FieldSetupPanel::Instance(); panel && panel->alertPopup)
             panel->alertPopup->SetActive(true);
 
-    if (noBall)
-        StartCoroutine(NoBallSignalRoutine::Run({this}));
+    if (engine.delivery.noBall)
+        engine.StartCoroutine(NoBallSignal(engine));
     else
-        ResetGamePlay();
+        engine.reset.ResetGamePlay();
 
-    if (whoBats == "user" && GameState::gameMode == 6) {
+    if (whoBats == "user" && GameState::gameMode == GameMode::arcadeSixes) {
         TeamRecord* team = TeamAt(GameState::BattingTeamIndex);
         const PlayerRecord* striker =
             team && GameState::StrikerIndex >= 0 &&
@@ -230,14 +138,14 @@ void GameEngine::BowlNextBall(const std::string& whoBats, const std::string& who
         std::string hand = striker ? striker->batting.battingHand.value_or("") : "";
         if (hand == "L") bowlerSide = "right";
         if (hand == "R") bowlerSide = "left";
-        PlaceBowlerForSide();
+        engine.placement.PlaceBowlerForSide();
     }
 }
 
 // The kind of bowler for this ball, by mode, the stored super-chase kind and the type code.
-void GameEngine::ChooseBowlerKind() {
-    if (GameState::gameMode == 4 && GameState::tossChoice == "bat") return;
-    if (GameState::gameMode == 5) {
+void BallCycle::ChooseBowlerKind() {
+    if (GameState::gameMode == GameMode::superOver && GameState::tossChoice == "bat") return;
+    if (GameState::gameMode == GameMode::superChase) {
         if (Prefs::HasKey("CTBowler")) {
             currentBowlerType = Prefs::GetString("CTBowler");
         } else {
@@ -266,7 +174,7 @@ void GameEngine::ChooseBowlerKind() {
     }
 }
 
-float GameEngine::GetBatsmanTimingZone() const {
+float BallCycle::GetBatsmanTimingZone() const {
     int striker = GameState::StrikerIndex;
     float base = striker < 4 ? 70.0f : striker <= 6 ? 60.0f : 55.0f;
     int ranking = 0;
@@ -282,7 +190,7 @@ float GameEngine::GetBatsmanTimingZone() const {
     return base - static_cast<float>(ranking);
 }
 
-void GameEngine::ChooseComputerBowlingLine() {
+void BallCycle::ChooseComputerBowlingLine() {
     TeamRecord* team = TeamAt(GameState::BattingTeamIndex);
     if (!team) return;
     int n = team->currentMatchBalls % 6;
@@ -294,12 +202,20 @@ void GameEngine::ChooseComputerBowlingLine() {
     if (boundary(*before) && boundary(*last)) bowlerSide = bowlerSide == "left" ? "right" : "left";
 }
 
-void GameEngine::SetDefaultDigitalDisplayContent() {
-    if (Material* m = DigitalScreenRenderer->material()) m->SetMainTexture(digitalBoardContent[0]);
-    digitalScreen->transform->localScale = digitalScreenHomeScale;
+void BallCycle::SetDefaultDigitalDisplayContent() {
+    EngineScene& s = engine.scene;
+    if (Material* m = s.DigitalScreenRenderer->material())
+        m->SetMainTexture(s.digitalBoardContent[0]);
+    s.digitalScreen->transform->localScale = digitalScreenHomeScale;
 }
 
-void GameEngine::NewOver() {
+void BallCycle::ResetNoBallVairables() {
+    lastBowledBall = "lineball";
+    GameState::FreeHit = false;
+    lineFreeHit = false;
+}
+
+void BallCycle::NewOver() {
     Prefs::DeleteKey("CTBowler");
     std::string mode = std::to_string(GameState::gameMode);
     ProtectedPrefs::DeleteKey("bowlerBowlStraight" + mode);
@@ -307,88 +223,86 @@ void GameEngine::NewOver() {
     computerBowlerTypeRoll = Random::Range(1, 3);
     if (bowlingController == "computer")
         bowlerSide = Random::Range(0.0f, 10.0f) > 5 ? "right" : "left";
-    ShowAllPlayers();
+    engine.reset.ShowAllPlayers();
 }
 
-void GameEngine::NewInnings() {
-    if (!sceneReady) return;
+void BallCycle::NewInnings() {
+    if (!engine.sceneReady) return;
+    EngineScene& s = engine.scene;
     SetDefaultDigitalDisplayContent();
-    EnableFielders(true);
-    PlaceCameraForBowlerType();
-    SetContactCollidersActive(false);
+    engine.field.EnableFielders(true);
+    engine.zoom.PlaceCameraForBowlerType();
+    engine.reset.SetContactCollidersActive(false);
 
-    replayCamera->SetEnabled(false);
+    s.replayCamera->SetEnabled(false);
     if (auto* follow = CricketCameraController::Instance()) follow->DisableCamera();
-    zoomToBowlerTime = -1.0f;
+    engine.zoom.state.zoomToBowlerTime = -1.0f;
 
-    computerBatting = GameState::myTeamIndex != GameState::BattingTeamIndex;
+    computerBatting = !GameCore::UserBats();
     bowlerSide = Random::Range(0.0f, 10.0f) <= 5 ? "left" : "right";
 
-    GenerateJerseyTextures();
-    UpdateTeamUniform();
-    ApplyTeamJerseys();
-    ShowPreviewCamera(false);
+    engine.kits.GenerateJerseyTextures();
+    engine.kits.UpdateTeamUniform();
+    engine.kits.ApplyTeamJerseys();
+    engine.reset.ShowPreviewCamera(false);
 
-    fielder10Animation->Play("idle");
-    mainUmpireAnimation->Play("Idle");
-    sideUmpireAnimation->Play("Idle");
-    stump1Animation->Play("idle");
-    stump2Animation->Play("idle");
-    keeperAnimation->Play("idle");
-    batsmanAnimationComponent->Play("Drumsel_BatsmanIdle");
-    runnerAnimation->Play("Drumsel_RunnerIdle");
-    bowlerAnimation->Play("Tavro_" + currentBowlerType + "Idle");
+    s.fielder10Animation->Play("idle");
+    s.mainUmpireAnimation->Play("Idle");
+    s.sideUmpireAnimation->Play("Idle");
+    s.stump1Animation->Play("idle");
+    s.stump2Animation->Play("idle");
+    s.keeperAnimation->Play("idle");
+    s.batsmanAnimationComponent->Play("Drumsel_BatsmanIdle");
+    s.runnerAnimation->Play("Drumsel_RunnerIdle");
+    s.bowlerAnimation->Play("Tavro_" + currentBowlerType + "Idle");
 
-    ShowBall(false);
-    replayMode = false;
-    UpdateFieldPreview();
+    engine.reset.ShowBall(false);
+    engine.replays.replayMode = false;
+    engine.field.UpdateFieldPreview();
 }
 
-// Kept for the path where a no-ball is still pending when the next ball is asked for: the
-// umpire signals it, then the ball is reset as usual.
-Routine GameEngine::NoBallSignalRoutine::Run(NoBallSignalRoutine r) {
-    GameEngine* e = r.engine;
-    e->stepStartTime = Time::time;
-    e->previewCamera->SetEnabled(false);
-    e->mainCamera->SetEnabled(false);
+Routine BallCycle::NoBallSignal(GameEngine& e) {
+    EngineScene& s = e.scene;
+    BowlerEnd& umpiring = e.bowlerEnd;
+    umpiring.stepStartTime = Time::time;
+    s.previewCamera->SetEnabled(false);
+    s.mainCamera->SetEnabled(false);
     if (auto* follow = CricketCameraController::Instance()) follow->DisableCamera();
-    e->umpireCamera->SetEnabled(true);
-    if (e->currentBallNoOfRuns == 0 || e->currentBallNoOfRuns == 4 || e->currentBallNoOfRuns == 6)
-        e->umpireFacingSign = 0;
-    Transform* cam = e->umpireCamera->transform;
-    Transform* umpire = e->mainUmpireTransform;
-    if (e->umpireFacingSign == 0) {
-        Vector3 p = e->mainUmpireInitialPosition;
+    s.umpireCamera->SetEnabled(true);
+    int runs = e.running.state.currentBallNoOfRuns;
+    if (runs == 0 || runs == 4 || runs == 6) umpiring.umpireFacingSign = 0;
+    Transform* cam = s.umpireCamera->transform;
+    Transform* umpire = s.mainUmpire->transform;
+    if (umpiring.umpireFacingSign == 0) {
+        Vector3 p = s.mainUmpireInitialPosition;
         p.y = 2.0f;
         p.z += 3.0f;
         cam->SetPosition(p);
         Vector3 angles = cam->eulerAngles();
         cam->SetEulerAngles({5.0f + Random::Range(0, 5), 180.0f, angles.z});
     } else {
-        bool facingBack = e->umpireFacingSign == -1;
-        Vector3 crease = e->stump2Crease->transform->position();
+        bool facingBack = umpiring.umpireFacingSign == -1;
+        Vector3 crease = s.stump2Crease->transform->position();
         cam->SetPosition({crease.x, 1.5f, crease.z});
         umpire->localScale.x = 1.0f;
-        GameObject* spot = facingBack ? e->umpireRightSideSpot : e->umpireLeftSideSpot;
+        GameObject* spot = facingBack ? s.umpireRightSideSpot : s.umpireLeftSideSpot;
         umpire->SetPosition(spot->transform->position());
         umpire->SetEulerAngles({0.0f, facingBack ? 270.0f : 90.0f, 0.0f});
         cam->SetEulerAngles({0.0f, facingBack ? 90.0f : 270.0f, 0.0f});
         cam->Translate({facingBack ? 1.0f : -1.0f, 0.0f, 0.0f}, false);
     }
-    e->umpireCamera->fieldOfView = 40.0f;
-    e->mainUmpireAnimation->Play("NoBallFreeHit_New");
+    s.umpireCamera->fieldOfView = 40.0f;
+    s.mainUmpireAnimation->Play("NoBallFreeHit_New");
     if (auto* core = GameCore::Instance()) {
         core->PlayComentary("noball");
         core->InitAnimation(5);
     }
-    e->noBall = false;
-    e->freeHit = true;
-    e->noBallSignalled = true;
+    e.delivery.noBall = false;
+    e.delivery.freeHit = true;
+    e.delivery.noBallSignalled = true;
     GameState::noBallSignalled = true;
-    r.step = 1;
-    r.waitingOn = 2.0f;
-    co_await WaitForSeconds(r.waitingOn);
-    e->ResetGamePlay();
+    co_await WaitForSeconds(2.0f);
+    e.reset.ResetGamePlay();
     if (auto* core = GameCore::Instance()) core->CanPauseGame = true;
     if (auto* strip = Scoreboard::Instance()) strip->HidePause(false);
 }

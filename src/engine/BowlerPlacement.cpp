@@ -1,14 +1,18 @@
 // Where the bowler, the release point, the ball, the bowler-end fielder and the non-striker
 // stand for each side, arm and bowler type, and the user's switch between over and round the
 // wicket before the delivery (arrow keys or the field set-up panel's side button).
-#include "engine/GameEngine.h"
+#include "engine/BowlerPlacement.h"
 
 #include <cmath>
 
+#include "engine/BallCycle.h"
+#include "engine/BallReset.h"
+#include "engine/GameEngine.h"
 #include "match/FieldSetupPanel.h"
 #include "match/Scoreboard.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
 #include "state/GameState.h"
 
 namespace {
@@ -50,89 +54,87 @@ const char* SideText(const std::string& newSide, const std::string& hand) {
 }
 }  // namespace
 
-void GameEngine::PlaceBowlerForSide() {
-    GameState::BowlerSide = bowlerSide;
+void BowlerPlacement::PlaceBowlerForSide() {
+    EngineScene& s = engine.scene;
+    BallCycle& ball = engine.cycle;
+    GameState::BowlerSide = ball.bowlerSide;
     auto* panel = FieldSetupPanel::Instance();
-    if (bowlerSide == "left" || bowlerSide == "right") {
-        bool left = bowlerSide == "left";
-        Vector3 home = runnerInitialPosition;
-        SetX(runnerTransform, left ? home.x : -home.x);
-        float sx = std::fabs(runnerTransform->localScale.x);
-        runnerTransform->localScale.x = left ? -sx : sx;
-        SetMirror(runnerSkinRenderer, 0, left ? 1.0f : 0.0f);
-        if (panel) panel->UpdateBowlerSideChangeUI(left ? "right" : "left", currentBowlerType);
+    if (ball.bowlerSide == "left" || ball.bowlerSide == "right") {
+        bool left = ball.bowlerSide == "left";
+        Transform* runner = s.runner->transform;
+        Vector3 home = s.runnerInitialPosition;
+        SetX(runner, left ? home.x : -home.x);
+        float sx = std::fabs(runner->localScale.x);
+        runner->localScale.x = left ? -sx : sx;
+        BallReset::SetMirror(s.runnerSkinRenderer, 0, left ? 1.0f : 0.0f);
+        if (panel) panel->UpdateBowlerSideChangeUI(left ? "right" : "left", ball.currentBowlerType);
     } else {
         return;
     }
-    if (currentBowlerHand != "right" && currentBowlerHand != "left") return;
+    if (ball.currentBowlerHand != "right" && ball.currentBowlerHand != "left") return;
 
     const PlacementRow* row = nullptr;
     float releaseX = 0.0f;
     for (const auto& r : placementTable) {
-        if (bowlerSide != r.side || currentBowlerHand != r.hand) continue;
+        if (ball.bowlerSide != r.side || ball.currentBowlerHand != r.hand) continue;
         releaseX = r.releaseX;
-        if (currentBowlerType == r.type) row = &r;
+        if (ball.currentBowlerType == r.type) row = &r;
     }
-    SetX(ballOriginGO->transform, releaseX);
-    SetX(ballTransform, ballOriginGO->transform->position().x);
+    SetX(s.ballOriginGO->transform, releaseX);
+    SetX(s.ball->transform, s.ballOriginGO->transform->position().x);
     if (!row) return;
 
-    bool umpireBack =
-        currentBowlerType == "spin" && ((bowlerSide == "left" && currentBowlerHand == "right") ||
-                                        (bowlerSide == "right" && currentBowlerHand == "left"));
-    if (umpireBack) mainUmpireTransform->SetPosition(mainUmpireInitialPosition);
-    SetX(bowler->transform, row->bowlerX);
-    fielder10Transform->SetPosition({row->fielder10X, 0.0f, row->fielder10Z});
+    bool umpireBack = ball.currentBowlerType == "spin" &&
+                      ((ball.bowlerSide == "left" && ball.currentBowlerHand == "right") ||
+                       (ball.bowlerSide == "right" && ball.currentBowlerHand == "left"));
+    if (umpireBack) s.mainUmpire->transform->SetPosition(s.mainUmpireInitialPosition);
+    SetX(s.bowler->transform, row->bowlerX);
+    s.fielder10->transform->SetPosition({row->fielder10X, 0.0f, row->fielder10Z});
 }
 
-Routine GameEngine::BowlerSideChange(const std::string& from) {
-    return BowlerSideChangeRoutine::Run({this, from});
-}
-
-Routine GameEngine::BowlerSideChangeRoutine::Run(BowlerSideChangeRoutine r) {
-    GameEngine* e = r.engine;
+std::string BowlerPlacement::SideChangeTarget(const std::string& from) const {
     bool userBowls = GameState::myTeamIndex == GameState::BowlingTeamIndex;
-    if (!userBowls || !e->sideChangeAllowed) co_return;
-    r.fadeInOutTime = 0.2f;
-
-    std::string target;
-    if (Input::GetKeyDown(KeyCode::LeftArrow) || r.from == "left") {
-        if (e->bowlerSide != "right") co_return;
-        target = "left";
-    } else if ((Input::GetKeyDown(KeyCode::RightArrow) || r.from == "right") &&
-               e->bowlerSide == "left") {
-        target = "right";
-    } else {
-        co_return;
-    }
-    r.step = 1;
-    r.waitingOn = r.fadeInOutTime;
-    co_await WaitForSeconds(r.waitingOn);
-    e->bowlerSide = target;
-    e->PlaceBowlerForSide();
-    if (auto* strip = Scoreboard::Instance())
-        strip->UpdateStripText(SideText(target, e->currentBowlerHand));
-    r.step = 2;
-    co_await WaitForSeconds(r.waitingOn);
+    if (!userBowls || !record.sideChangeAllowed) return "";
+    const std::string& side = engine.cycle.bowlerSide;
+    if (Input::GetKeyDown(KeyCode::LeftArrow) || from == "left")
+        return side == "right" ? "left" : "";
+    if ((Input::GetKeyDown(KeyCode::RightArrow) || from == "right") && side == "left")
+        return "right";
+    return "";
 }
 
-void GameEngine::ActivateBowlerSideChangeViaUI() {
-    std::string target;
-    if (bowlerSide == "left")
-        target = "right";
-    else if (bowlerSide == "right")
-        target = "left";
+void BowlerPlacement::ReadSideKeys() {
+    std::string target = SideChangeTarget("key");
+    if (!target.empty()) engine.StartCoroutine(BowlerSideChange(engine, target));
+}
+
+Routine BowlerPlacement::BowlerSideChange(GameEngine& e, std::string target) {
+    co_await WaitForSeconds(fadeInOutTime);
+    e.cycle.bowlerSide = target;
+    e.placement.PlaceBowlerForSide();
+    if (auto* strip = Scoreboard::Instance())
+        strip->UpdateStripText(SideText(target, e.cycle.currentBowlerHand));
+    co_await WaitForSeconds(fadeInOutTime);
+}
+
+void BowlerPlacement::ActivateBowlerSideChangeViaUI() {
+    const std::string& side = engine.cycle.bowlerSide;
+    std::string asked;
+    if (side == "left")
+        asked = "right";
+    else if (side == "right")
+        asked = "left";
     else
         return;
-    // Whether the side will really change is decided now, with the same tests the routine
-    // makes, so the umpire only steps across for a switch that happens.
+    std::string target = SideChangeTarget(asked);
+    if (!target.empty()) engine.StartCoroutine(BowlerSideChange(engine, target));
+    // The umpire steps across whenever the side may change now.
     bool userBowls = GameState::myTeamIndex == GameState::BowlingTeamIndex;
-    StartCoroutine(BowlerSideChange(target));
-    if (!userBowls || !sideChangeAllowed) return;
-    mainUmpireTransform->localScale.x = target == "right" ? 1.0f : -1.0f;
+    if (!userBowls || !record.sideChangeAllowed) return;
+    engine.scene.mainUmpire->transform->localScale.x = asked == "right" ? 1.0f : -1.0f;
 }
 
-void GameEngine::RestartBowlerSide(const std::string& side) {
-    bowlerSide = side;
+void BowlerPlacement::RestartBowlerSide(const std::string& side) {
+    engine.cycle.bowlerSide = side;
     PlaceBowlerForSide();
 }

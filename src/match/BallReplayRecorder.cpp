@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/GameEngine.h"
+#include "engine/ShotPlay.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 
@@ -27,18 +28,19 @@ void BallReplayRecorder::BeginPass() {
 
 void BallReplayRecorder::LateUpdate() {
     auto* engine = GameEngine::Instance();
-    if (!engine || !engine->ballTransform) return;
-    if (canRecord && !rewinding) recordedPositions.push_back(engine->ballTransform->position());
+    if (!engine || !engine->scene.ball) return;
+    if (canRecord && !rewinding)
+        recordedPositions.push_back(engine->scene.ball->transform->position());
     if (!rewinding || recordedPositions.empty()) return;
     if (tempPositions.empty()) {
         ++passCount;
         backwards = !backwards;
-        if (engine->batsmanAnimationComponent && !engine->shotPlayed.empty())
-            if (AnimationState* shot =
-                    engine->batsmanAnimationComponent->GetState(engine->shotPlayed))
+        if (engine->scene.batsmanAnimationComponent && !engine->shot.state.shotPlayed.empty())
+            if (AnimationState* shot = engine->scene.batsmanAnimationComponent->GetState(
+                    engine->shot.state.shotPlayed))
                 shot->speed = backwards ? -1.0f : 1.0f;
         BeginPass();
     }
-    engine->ballTransform->SetPosition(tempPositions.back());
+    engine->scene.ball->transform->SetPosition(tempPositions.back());
     tempPositions.pop_back();
 }

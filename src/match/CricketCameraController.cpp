@@ -26,6 +26,6 @@ void CricketCameraController::ResetPosition() {
 void CricketCameraController::LateUpdate() {
     if (!following) return;
     auto* engine = GameEngine::Instance();
-    if (!engine || !engine->ballTransform) return;
-    transform->LookAt(engine->ballTransform->position());
+    if (!engine || !engine->scene.ball) return;
+    transform->LookAt(engine->scene.ball->transform->position());
 }

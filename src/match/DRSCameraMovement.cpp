@@ -3,6 +3,7 @@
 #include "match/DRSCameraMovement.h"
 
 #include "engine/GameEngine.h"
+#include "engine/Reviews.h"
 #include "match/DRSPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -30,8 +31,9 @@ void DRSCameraMovement::Awake() {
 
 Vector3 DRSCameraMovement::Centre() const {
     auto* engine = GameEngine::Instance();
-    return engine && engine->groundCenterPoint ? engine->groundCenterPoint->transform->position()
-                                               : Vector3::zero();
+    return engine && engine->scene.groundCenterPoint
+               ? engine->scene.groundCenterPoint->transform->position()
+               : Vector3::zero();
 }
 
 void DRSCameraMovement::MoveTo(Vector3 position, Vector3 angles, float fov, float seconds) {
@@ -125,6 +127,6 @@ void DRSCameraMovement::DRSCompleted() {
         engine->EnableAllSkinRenderers(true);
         engine->ShowBowler(false);
         engine->showUmpireAfterDrs();
-        engine->bDRSPitchingOutsideLeg = false;
+        engine->reviews.bDRSPitchingOutsideLeg = false;
     }
 }

@@ -2,6 +2,7 @@
 #include "match/DRSPanel.h"
 
 #include "engine/GameEngine.h"
+#include "engine/Reviews.h"
 #include "match/GameCore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -28,17 +29,17 @@ void DRSPanel::ShowMe() {
 void DRSPanel::DelayShowMe() {
     auto* engine = GameEngine::Instance();
     offerResolved = false;
-    if (engine && engine->umpireCamera) engine->umpireCamera->SetEnabled(false);
+    if (engine && engine->scene.umpireCamera) engine->scene.umpireCamera->SetEnabled(false);
     if (holder) holder->SetActive(true);
 
-    bool batting = engine && engine->drsCalledByBattingTeam == 1;
+    bool batting = engine && engine->reviews.drsCalledByBattingTeam == 1;
     int index = batting ? GameState::BattingTeamIndex : GameState::BowlingTeamIndex;
     if (index >= 0 && index < static_cast<int>(GameState::teams.size())) {
         const TeamRecord& team = GameState::teams[index];
         if (teamText) teamText->text = team.name.value_or("");
         if (noOfdrs) noOfdrs->text = std::to_string(team.reviewsLeft) + " CHANCES";
     }
-    bool userAsks = engine && engine->drsCalledByUser == 1;
+    bool userAsks = engine && engine->reviews.drsCalledByUser == 1;
     if (userReviewPanel) userReviewPanel->SetActive(userAsks);
     if (aiReviewPanel) aiReviewPanel->SetActive(!userAsks);
 
@@ -54,7 +55,7 @@ void DRSPanel::DrsTimerTick() {
     if (timerText) timerText->text = std::to_string(secondsLeft);
     --secondsLeft;
     auto* engine = GameEngine::Instance();
-    if (engine && engine->canAiGoForDRS && secondsLeft < 3) {
+    if (engine && engine->reviews.canAiGoForDRS && secondsLeft < 3) {
         if (aiReviewstatus)
             aiReviewstatus->text =
                 " " + (teamText ? teamText->text : std::string()) + " asked for DRS";
@@ -71,7 +72,7 @@ void DRSPanel::YesBtnClicked() {
     Time::timeScale = 1.0f;
     if (holder) holder->SetActive(false);
     DRSreplay = true;
-    if (auto* engine = GameEngine::Instance()) engine->canShowDRS = false;
+    if (auto* engine = GameEngine::Instance()) engine->reviews.canShowDRS = false;
     if (auto* core = GameCore::Instance()) core->AnimationCompleted();
 }
 
@@ -83,8 +84,8 @@ void DRSPanel::NoBtnClicked() {
     if (holder) holder->SetActive(false);
     DRSreplay = false;
     if (auto* engine = GameEngine::Instance()) {
-        engine->canShowDRS = false;
-        if (engine->umpireCamera) engine->umpireCamera->SetEnabled(true);
+        engine->reviews.canShowDRS = false;
+        if (engine->scene.umpireCamera) engine->scene.umpireCamera->SetEnabled(true);
         engine->action = 3;
     }
 }
@@ -103,7 +104,7 @@ void DRSPanel::ShowDRSResultPanel(int row, const std::string& text, int code) {
         return;
     }
     auto* engine = GameEngine::Instance();
-    if (row == 3 && engine && engine->impactOffSideWithAttemptedShot) return;
+    if (row == 3 && engine && engine->reviews.impactOffSideWithAttemptedShot) return;
     GameObject* panel = DRSResultUIPanel[row];
     panel->SetActive(true);
     panel->transform->localScale.y = 0.0f;

@@ -5,7 +5,15 @@
 // yet.
 #include "match/GameCore.h"
 
+#include "engine/BallCycle.h"
+#include "engine/BallFlight.h"
+#include "engine/DeliveryMarker.h"
 #include "engine/GameEngine.h"
+#include "engine/PauseControl.h"
+#include "engine/Reviews.h"
+#include "engine/Running.h"
+#include "engine/ShotPlay.h"
+#include "engine/StruckBall.h"
 #include "match/AIFieldSetupController.h"
 #include "match/BattingControls.h"
 #include "match/BowlingControls.h"
@@ -62,7 +70,7 @@ void GameCore::EngineIntroCompleted() {
     if (auto* e = Engine()) e->IntroCompleted();
 }
 void GameCore::EngineSetFieldRestriction(bool on) {
-    if (auto* e = Engine()) e->fieldRestriction = on;
+    if (auto* e = Engine()) e->cycle.fieldRestriction = on;
 }
 void GameCore::EngineResetNoBallVairables() {
     if (auto* e = Engine())
@@ -74,7 +82,7 @@ void GameCore::EngineGameIsPaused(bool paused) {
     if (auto* e = Engine()) e->GameIsPaused(paused);
 }
 void GameCore::EngineSetCanShowCountDown(bool on) {
-    if (auto* e = Engine()) e->CanShowCountDown = on;
+    if (auto* e = Engine()) e->pause.CanShowCountDown = on;
 }
 bool GameCore::EngineSkipReplay() {
     auto* e = Engine();
@@ -117,61 +125,50 @@ void GameCore::EngineTouchCancelRun() {
     if (auto* e = Engine()) e->touchCancelRun();
 }
 void GameCore::EngineSetRunRequested(bool on) {
-    if (auto* e = Engine()) e->runRequested = on;
+    if (auto* e = Engine()) e->running.state.runRequested = on;
 }
 void GameCore::EngineBlockBowlerSideChange() {
     if (auto* e = Engine()) e->BlockBowlerSideChange();
 }
 void GameCore::EngineSetIsNextBall(bool /*on*/) {}  // not wired yet: the engine has no isnextball
 void GameCore::EngineSetShotAngle(float angle) {
-    if (auto* e = Engine()) e->shotAngle = angle;
+    if (auto* e = Engine()) e->shot.shotAngle = angle;
 }
 void GameCore::EngineClearSlipShot() {
-    if (auto* e = Engine()) e->slipShot = false;
+    if (auto* e = Engine()) e->struck.state.slipShot = false;
 }
 bool GameCore::EngineOverStepBall() const {
     auto* e = Engine();
-    return e && e->overStepBall;
+    return e && e->delivery.record.overStepBall;
 }
 bool GameCore::EngineWideBall() const {
     auto* e = Engine();
-    return e && e->wideBall;
+    return e && e->flight.record.wideBall;
 }
 std::string GameCore::EngineLastBowledBall() const {
     auto* e = Engine();
-    return e ? e->lastBowledBall : std::string("lineball");
+    return e ? e->cycle.lastBowledBall : std::string("lineball");
 }
 bool GameCore::EngineLineFreeHit() const {
     auto* e = Engine();
-    return e && e->lineFreeHit;
+    return e && e->cycle.lineFreeHit;
 }
 std::string GameCore::EngineBallState() const {
     auto* e = Engine();
-    return e ? e->ballState : std::string();
+    return e ? e->flight.state.ballState : std::string();
 }
 float GameCore::EngineStrikerZ() const {
     auto* e = Engine();
-    return e && e->batsman ? e->batsman->transform->position().z : 0.0f;
+    return e && e->scene.batsman ? e->scene.batsman->transform->position().z : 0.0f;
 }
 bool GameCore::EngineEdgeReviewDue() const {
     auto* e = Engine();
-    return e && e->UltraEdgeCutscenePlaying && !e->overStepBall && !e->lineFreeHit &&
-           (e->UserCanAskReview || e->AiCanAskReview) && e->umpireAnimationPlayed;
+    return e && e->reviews.EdgeReviewDue();
 }
 void GameCore::EngineParkResult(const std::array<int, 10>& v, bool isBoundary) {
     auto* e = Engine();
     if (!e) return;
-    e->validBall = v[0];
-    e->canCountBall = v[1];
-    e->runsScored = v[2];
-    e->extraRun = v[3];
-    e->batsmanID = v[4];
-    e->isWicket = v[5];
-    e->wicketType = v[6];
-    e->bowlerID = v[7];
-    e->catcherID = v[8];
-    e->batsmanOut = v[9];
-    e->isBoundary = isBoundary;
+    e->reviews.parked = {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], isBoundary};
 }
 
 // ---- score strip and ball list ------------------------------------------------------------------

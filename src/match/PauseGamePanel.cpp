@@ -4,6 +4,7 @@
 
 #include "engine/GameEngine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "state/GameState.h"
 
 void PauseGamePanel::Hide(bool hide) {
@@ -16,7 +17,7 @@ void PauseGamePanel::Hide(bool hide) {
     bool cards = GameState::gameMode != 6;
     if (battingCardBtn) battingCardBtn->SetActive(cards);
     if (bowlingCardBtn) bowlingCardBtn->SetActive(cards);
-    if (auto* engine = GameEngine::Instance(); engine && engine->previewCamera)
+    if (auto* engine = GameEngine::Instance(); engine && engine->scene.previewCamera)
         engine->ShowPreviewCamera(false);
     if (background) background->SetActive(true);
     if (Panel) Panel->SetActive(true);

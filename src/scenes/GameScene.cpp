@@ -27,6 +27,8 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/GameSceneLayout.h"
 #include "scenes/GroundBuilder.h"
 #include "scenes/GroundLayout.h"
@@ -39,6 +41,16 @@ std::shared_ptr<Material> Lit(Color c, const char* name) {
     auto m = std::make_shared<Material>(c, ShaderKind::Lit);
     m->name = name;
     return m;
+}
+
+// The first object named `name` below `root`, depth first.
+Transform* FindBelow(Transform* root, std::string_view name) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        Transform* c = root->GetChild(i);
+        if (c->gameObject->name == name) return c;
+        if (Transform* deeper = FindBelow(c, name)) return deeper;
+    }
+    return nullptr;
 }
 
 // A figure with its clip set, placed and turned as the layout says.
@@ -54,7 +66,7 @@ GameObject* Actor(const GameSceneLayout& layout, const char* name, PlayerRole ro
 }
 
 Transform* Bone(GameObject* figure, const char* name) {
-    return GameEngine::FindDescendant(figure->transform, name);
+    return FindBelow(figure->transform, name);
 }
 
 // A small ball drawn in a player's hand (the match ball itself is hidden until the release).
@@ -87,7 +99,7 @@ Camera* AddCamera(const GameSceneLayout& layout, const char* name, Transform* pa
     return cam;
 }
 
-void BuildFielders(GameEngine& e, const GameSceneLayout& layout, Transform* root) {
+void BuildFielders(EngineScene& e, const GameSceneLayout& layout, Transform* root) {
     GameObject* parent = SceneShapes::Empty("Fielders", root, {});
     e.fieldersParent = parent->transform;
     for (int s = 0; s < GameEngine::fielderSlots; ++s) {
@@ -113,7 +125,7 @@ void BuildFielders(GameEngine& e, const GameSceneLayout& layout, Transform* root
     }
 }
 
-void BuildCameras(GameEngine& e, const GameSceneLayout& layout, Transform* root,
+void BuildCameras(EngineScene& e, const GameSceneLayout& layout, Transform* root,
                   Camera* mainCamera) {
     e.mainCamera = mainCamera;
     e.previewCamera = AddCamera(layout, "PreviewCamera", root);
@@ -162,7 +174,7 @@ void BuildCameras(GameEngine& e, const GameSceneLayout& layout, Transform* root,
     e.UltraEdgeCam->SetActive(false);
 }
 
-void BuildBallAndMarks(GameEngine& e, const GameSceneLayout& layout, Transform* root) {
+void BuildBallAndMarks(EngineScene& e, const GameSceneLayout& layout, Transform* root) {
     e.ball = PlayerBuilder::BuildBall("Ball", true, root);
     e.ball->transform->SetPosition(layout.Mark("BallOrigin", {0.91f, 2.1f, -8.8f}));
     e.ball->AddComponent<Rigidbody>();
@@ -195,9 +207,9 @@ void BuildBallAndMarks(GameEngine& e, const GameSceneLayout& layout, Transform* 
     e.BallHitEffect->SetActive(false);
 }
 
-void BuildLimits(GameEngine& e, const GameSceneLayout& layout, Transform* root) {
+void BuildLimits(EngineScene& e, const GameSceneLayout& layout, Transform* root) {
     struct Row {
-        GameObject** field;
+        Ref<GameObject>* field;
         const char* mark;
     };
     const Row rows[] = {
@@ -252,23 +264,19 @@ void BuildLimits(GameEngine& e, const GameSceneLayout& layout, Transform* root) 
         Mark(layout, name, name, marks->transform);
 }
 
-void BuildActors(GameEngine& e, const GameSceneLayout& layout, Transform* root) {
+void BuildActors(EngineScene& e, const GameSceneLayout& layout, Transform* root) {
     GameObject* players = SceneShapes::Empty("Players", root, {});
     Transform* p = players->transform;
     e.batsman = Actor(layout, "Batsman", PlayerRole::Batsman, layout.battingKit, "batsman",
                       {{0.35f, 0, 9.2f}, 270}, p);
     e.batsmanAnimationComponent = e.batsman->GetComponent<Animation>();
     e.batsmanSkinRenderer = e.batsman->GetComponent<SkinnedMeshRenderer>();
-    e.batCollider = GameEngine::FindDescendant(e.batsman->transform, "BatCollider")->gameObject;
-    e.batCollider2 = GameEngine::FindDescendant(e.batsman->transform, "BatCollider2")->gameObject;
-    e.leftLowerLegObject =
-        GameEngine::FindDescendant(e.batsman->transform, "LeftLowerLeg")->gameObject;
-    e.rightLowerLegObject =
-        GameEngine::FindDescendant(e.batsman->transform, "RightLowerLeg")->gameObject;
-    e.leftUpperLegObject =
-        GameEngine::FindDescendant(e.batsman->transform, "LeftUpperLeg")->gameObject;
-    e.rightUpperLegObject =
-        GameEngine::FindDescendant(e.batsman->transform, "RightUpperLeg")->gameObject;
+    e.batCollider = FindBelow(e.batsman->transform, "BatCollider")->gameObject;
+    e.batCollider2 = FindBelow(e.batsman->transform, "BatCollider2")->gameObject;
+    e.leftLowerLegObject = FindBelow(e.batsman->transform, "LeftLowerLeg")->gameObject;
+    e.rightLowerLegObject = FindBelow(e.batsman->transform, "RightLowerLeg")->gameObject;
+    e.leftUpperLegObject = FindBelow(e.batsman->transform, "LeftUpperLeg")->gameObject;
+    e.rightUpperLegObject = FindBelow(e.batsman->transform, "RightUpperLeg")->gameObject;
     e.batEdgeGO = SceneShapes::Empty("BatEdge", Bone(e.batsman, "bat"), {0.055f, -0.58f, 0});
     e.batsmanRightLegEdge = SceneShapes::Empty("RightLegEdge", Bone(e.batsman, "lowerLeg_R"), {});
     e.batsmanLeftLegEdge = SceneShapes::Empty("LeftLegEdge", Bone(e.batsman, "lowerLeg_L"), {});
@@ -292,7 +300,7 @@ void BuildActors(GameEngine& e, const GameSceneLayout& layout, Transform* root) 
     e.runnerSkinRenderer = runnerFigure->GetComponent<SkinnedMeshRenderer>();
     for (const char* collider : {"BatCollider", "BatCollider2", "LeftLowerLeg", "RightLowerLeg",
                                  "LeftUpperLeg", "RightUpperLeg"})
-        if (Transform* t = GameEngine::FindDescendant(runnerFigure->transform, collider))
+        if (Transform* t = FindBelow(runnerFigure->transform, collider))
             t->gameObject->SetActive(false);
 
     e.bowler = Actor(layout, "Bowler", PlayerRole::Bowler, layout.fieldingKit, "bowler",
@@ -331,7 +339,7 @@ GameEngine* GameScene::Build(const GameSceneOptions& options) {
     GameObject* match = SceneShapes::Empty("Match", nullptr, {});
     Transform* root = match->transform;
     auto* engine = match->AddComponent<GameEngine>();
-    GameEngine& e = *engine;
+    EngineScene& e = engine->scene;
 
     e.groundCenterPoint = ground.groundCenterPoint;
     e.stump1 = ground.stump1;

@@ -1,44 +1,13 @@
-// The ball cycle: the dispatch table, BowlNextBall's set-up (bat size, bowler kind, the line
+// The ball cycle: BowlNextBall's set-up (bat size, bowler kind, the line
 // switch, the timing zone) and the road from the reset to the zoom behind the bowler.
 #include <gtest/gtest.h>
 
-#include "engine/EngineScene.h"
+#include "engine/EngineFixture.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/ProtectedPrefs.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-
-using Steps = std::vector<void (GameEngine::*)()>;
-
-TEST(EngineDispatch, EachStateRunsItsSteps) {
-    struct Row {
-        int action;
-        Steps steps;
-    };
-    const Row rows[] = {
-        {-11, {&GameEngine::RotateUltraMotionCameraBatsmanCelebration}},
-        {-10, {&GameEngine::UpdateFieldPreview}},
-        {-2,
-         {&GameEngine::ZoomCameraToBowler, &GameEngine::UpdateFieldPreview,
-          &GameEngine::ApplyZoomPauseRule}},
-        {-1, {&GameEngine::UpdateFieldPreview}},
-        {0, {&GameEngine::PlayBatsmanGetReady, &GameEngine::UpdateFieldPreview}},
-        {1, {&GameEngine::PlayBowlerRunUp}},
-        {2,
-         {&GameEngine::AnimateBowlingMarker, &GameEngine::HandleUserBowlingAim,
-          &GameEngine::TimeDeliveryStride, &GameEngine::UpdateFieldPreview}},
-        {3, {&GameEngine::StepBallLive}},
-        {4, {&GameEngine::StepBallPlayed}},
-        {10, {}},
-        {20, {}},
-        {22, {&GameEngine::CreepFieldersIn}},
-        {5, {}},
-        {-3, {}},
-    };
-    for (const auto& r : rows)
-        EXPECT_EQ(GameEngine::StepsForAction(r.action), r.steps) << "action " << r.action;
-}
 
 class BallCycleTest : public EngineSceneTest {};
 
@@ -47,19 +16,20 @@ TEST_F(BallCycleTest, BowlNextBallResetsAndZoomsToTheBowler) {
     engine->action = -1;
     Bowl();
     // The first call runs both bundles once and leaves the ball state to the reset.
-    EXPECT_TRUE(engine->bundlesPrimed);
+    EXPECT_TRUE(engine->cycle.bundlesPrimed);
     EXPECT_EQ(engine->action, -2);
-    EXPECT_FLOAT_EQ(engine->ballSpeed, 18);
-    EXPECT_EQ(engine->mainCamera->transform->position(), engine->fastBowlerZoomOutPosition);
-    EXPECT_FALSE(engine->sideChangeAllowed);
-    EXPECT_FALSE(engine->ballRenderer->enabled());
-    EXPECT_TRUE(engine->bowlerBall->enabled());
+    EXPECT_FLOAT_EQ(engine->flight.state.ballSpeed, 18);
+    EXPECT_EQ(engine->scene.mainCamera->transform->position(),
+              engine->zoom.fastBowlerZoomOutPosition);
+    EXPECT_FALSE(engine->placement.record.sideChangeAllowed);
+    EXPECT_FALSE(engine->scene.ballRenderer->enabled());
+    EXPECT_TRUE(engine->scene.bowlerBall->enabled());
     Frames(6);  // 0.1 s: still waiting
-    EXPECT_FALSE(engine->sideChangeAllowed);
+    EXPECT_FALSE(engine->placement.record.sideChangeAllowed);
     Frames(12);  // past 0.2 s the zoom runs and lands at once
-    EXPECT_TRUE(engine->sideChangeAllowed);
-    EXPECT_TRUE(engine->canShowFCLPowers);
-    EXPECT_EQ(engine->zoomToBowlerTime, -1.0f);
+    EXPECT_TRUE(engine->placement.record.sideChangeAllowed);
+    EXPECT_TRUE(engine->zoom.state.canShowFCLPowers);
+    EXPECT_EQ(engine->zoom.state.zoomToBowlerTime, -1.0f);
     EXPECT_EQ(engine->action, -2);
     // The side-key routine started each frame ends at once when no key is down.
     Frames(120);
@@ -69,7 +39,7 @@ TEST_F(BallCycleTest, BowlNextBallResetsAndZoomsToTheBowler) {
 TEST_F(BallCycleTest, LaterBallsDoNotPrimeAgain) {
     Bowl();
     engine->action = 7;
-    engine->bundlesPrimed = true;
+    engine->cycle.bundlesPrimed = true;
     Bowl();
     EXPECT_EQ(engine->action, -2);
 }
@@ -88,8 +58,8 @@ TEST_F(BallCycleTest, BatCollidersBySideAndDifficulty) {
         GameState::difficultyMode = r.level;
         r.userBats ? UserBats() : UserBowls();
         Bowl();
-        EXPECT_EQ(engine->batCollider->transform->localScale, r.scale) << r.level;
-        EXPECT_EQ(engine->batCollider2->transform->localScale, r.scale) << r.level;
+        EXPECT_EQ(engine->scene.batCollider->transform->localScale, r.scale) << r.level;
+        EXPECT_EQ(engine->scene.batCollider2->transform->localScale, r.scale) << r.level;
     }
 }
 
@@ -109,8 +79,8 @@ TEST_F(BallCycleTest, BowlerKindByTypeCodeAndHand) {
         GameState::bowlerTypeCode = r.code;
         GameState::bowlerHand = r.hand;
         Bowl();
-        EXPECT_EQ(engine->currentBowlerType, r.type) << r.code << r.hand;
-        EXPECT_EQ(engine->spinDirection, r.spin) << r.code << r.hand;
+        EXPECT_EQ(engine->cycle.currentBowlerType, r.type) << r.code << r.hand;
+        EXPECT_EQ(engine->cycle.spinDirection, r.spin) << r.code << r.hand;
     }
 }
 
@@ -118,34 +88,36 @@ TEST_F(BallCycleTest, SuperChaseKeepsTheOversKindUnderCTBowler) {
     GameState::gameMode = 5;
     GameState::bowlerTypeCode = 3;
     Bowl();
-    EXPECT_EQ(engine->currentBowlerType, "fast");  // roll 0 before the first new over
+    EXPECT_EQ(engine->cycle.currentBowlerType, "fast");  // roll 0 before the first new over
     EXPECT_EQ(Prefs::GetString("CTBowler"), "fast");
     Prefs::SetString("CTBowler", "spin");
     Bowl();
-    EXPECT_EQ(engine->currentBowlerType, "spin");
+    EXPECT_EQ(engine->cycle.currentBowlerType, "spin");
     ProtectedPrefs::SetInt("bowlerBowlStraight5", 1);
     engine->NewOver();
     EXPECT_FALSE(Prefs::HasKey("CTBowler"));
     EXPECT_FALSE(ProtectedPrefs::HasKey("bowlerBowlStraight5"));
     Bowl();
-    EXPECT_EQ(engine->currentBowlerType, engine->computerBowlerTypeRoll == 1 ? "spin" : "medium");
+    EXPECT_EQ(engine->cycle.currentBowlerType,
+              engine->cycle.computerBowlerTypeRoll == 1 ? "spin" : "medium");
 }
 
 TEST_F(BallCycleTest, SuperOverBattingFirstKeepsTheKind) {
     GameState::gameMode = 4;
     GameState::tossChoice = "bat";
-    engine->currentBowlerType = "medium";
+    engine->cycle.currentBowlerType = "medium";
     GameState::bowlerTypeCode = 1;
     Bowl();
-    EXPECT_EQ(engine->currentBowlerType, "medium");
+    EXPECT_EQ(engine->cycle.currentBowlerType, "medium");
 }
 
 TEST_F(BallCycleTest, NewOverRollsOneOrTwoBothEnds) {
     bool seen[3] = {};
     for (int i = 0; i < 40; ++i) {
         engine->NewOver();
-        ASSERT_TRUE(engine->computerBowlerTypeRoll == 1 || engine->computerBowlerTypeRoll == 2);
-        seen[engine->computerBowlerTypeRoll] = true;
+        ASSERT_TRUE(engine->cycle.computerBowlerTypeRoll == 1 ||
+                    engine->cycle.computerBowlerTypeRoll == 2);
+        seen[engine->cycle.computerBowlerTypeRoll] = true;
     }
     EXPECT_TRUE(seen[1] && seen[2]);
 }
@@ -189,22 +161,23 @@ TEST_F(BallCycleTest, ComputerLineSwitchAfterTwoBoundaries) {
             if (r.before) team.ballUpdate[n - 2] = r.before;
             team.ballUpdate[n - 1] = r.last;
         }
-        engine->bowlingController = "computer";
-        engine->bowlerSide = "left";
-        engine->ChooseComputerBowlingLine();
-        EXPECT_EQ(engine->bowlerSide, r.switches ? "right" : "left") << r.balls;
+        engine->cycle.bowlingController = "computer";
+        engine->cycle.bowlerSide = "left";
+        engine->cycle.ChooseComputerBowlingLine();
+        EXPECT_EQ(engine->cycle.bowlerSide, r.switches ? "right" : "left") << r.balls;
     }
 }
 
 TEST_F(BallCycleTest, NewInningsSetsSidesAndIdles) {
     UserBats();
     engine->NewInnings();
-    EXPECT_FALSE(engine->computerBatting);
+    EXPECT_FALSE(engine->cycle.computerBatting);
     UserBowls();
     engine->NewInnings();
-    EXPECT_TRUE(engine->computerBatting);
-    EXPECT_FALSE(engine->replayMode);
-    EXPECT_FALSE(engine->replayCamera->enabled());
-    EXPECT_EQ(engine->zoomToBowlerTime, -1.0f);
-    EXPECT_EQ(engine->digitalScreen->transform->localScale, engine->digitalScreenHomeScale);
+    EXPECT_TRUE(engine->cycle.computerBatting);
+    EXPECT_FALSE(engine->replays.replayMode);
+    EXPECT_FALSE(engine->scene.replayCamera->enabled());
+    EXPECT_EQ(engine->zoom.state.zoomToBowlerTime, -1.0f);
+    EXPECT_EQ(engine->scene.digitalScreen->transform->localScale,
+              engine->cycle.digitalScreenHomeScale);
 }

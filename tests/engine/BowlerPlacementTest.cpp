@@ -2,7 +2,7 @@
 // and type, and the user's switch of side inside its window only.
 #include <gtest/gtest.h>
 
-#include "engine/EngineScene.h"
+#include "engine/EngineFixture.h"
 #include "match/FieldSetupPanel.h"
 #include "match/Scoreboard.h"
 #include "platform/input/Input.h"
@@ -38,27 +38,29 @@ TEST_F(BowlerPlacementTest, TwelveRowTable) {
     };
     const Vector3 away{5, 0, -14};
     for (const auto& r : rows) {
-        engine->bowlerSide = r.side;
-        engine->currentBowlerHand = r.hand;
-        engine->currentBowlerType = r.type;
-        engine->mainUmpireTransform->SetPosition(away);
-        float bowlerZ = At(engine->bowler).z;
+        engine->cycle.bowlerSide = r.side;
+        engine->cycle.currentBowlerHand = r.hand;
+        engine->cycle.currentBowlerType = r.type;
+        engine->scene.mainUmpire->transform->SetPosition(away);
+        float bowlerZ = At(engine->scene.bowler).z;
         engine->PlaceBowlerForSide();
         std::string what = std::string(r.side) + " " + r.hand + " " + r.type;
-        EXPECT_FLOAT_EQ(At(engine->ballOriginGO).x, r.releaseX) << what;
-        EXPECT_FLOAT_EQ(engine->ballTransform->position().x, r.releaseX) << what;
-        EXPECT_FLOAT_EQ(At(engine->bowler).x, r.bowlerX) << what;
-        EXPECT_FLOAT_EQ(At(engine->bowler).z, bowlerZ) << what;
-        EXPECT_EQ(At(engine->fielder10), (Vector3{r.f10x, 0, r.f10z})) << what;
-        EXPECT_EQ(At(engine->mainUmpire), r.umpireBack ? engine->mainUmpireInitialPosition : away)
+        EXPECT_FLOAT_EQ(At(engine->scene.ballOriginGO).x, r.releaseX) << what;
+        EXPECT_FLOAT_EQ(engine->scene.ball->transform->position().x, r.releaseX) << what;
+        EXPECT_FLOAT_EQ(At(engine->scene.bowler).x, r.bowlerX) << what;
+        EXPECT_FLOAT_EQ(At(engine->scene.bowler).z, bowlerZ) << what;
+        EXPECT_EQ(At(engine->scene.fielder10), (Vector3{r.f10x, 0, r.f10z})) << what;
+        EXPECT_EQ(At(engine->scene.mainUmpire),
+                  r.umpireBack ? engine->scene.mainUmpireInitialPosition : away)
             << what;
         EXPECT_EQ(*GameState::BowlerSide, r.side);
         // The non-striker stands away from the bowler's side, mirrored on the left.
         bool left = std::string(r.side) == "left";
-        float home = engine->runnerInitialPosition.x;
-        EXPECT_FLOAT_EQ(At(engine->runner).x, left ? home : -home) << what;
-        EXPECT_FLOAT_EQ(engine->runnerTransform->localScale.x, left ? -1 : 1) << what;
-        EXPECT_FLOAT_EQ(engine->runnerSkinRenderer->material()->GetFloat("_MirrorX"), left ? 1 : 0);
+        float home = engine->scene.runnerInitialPosition.x;
+        EXPECT_FLOAT_EQ(At(engine->scene.runner).x, left ? home : -home) << what;
+        EXPECT_FLOAT_EQ(engine->scene.runner->transform->localScale.x, left ? -1 : 1) << what;
+        EXPECT_FLOAT_EQ(engine->scene.runnerSkinRenderer->material()->GetFloat("_MirrorX"),
+                        left ? 1 : 0);
         Vector2 button = FieldSetupPanel::Instance()
                              ->bowlerSideButton->GetComponent<RectTransform>()
                              ->anchoredPosition;
@@ -68,16 +70,16 @@ TEST_F(BowlerPlacementTest, TwelveRowTable) {
 }
 
 TEST_F(BowlerPlacementTest, UnknownSideOrHandStopsEarly) {
-    Vector3 bowler = At(engine->bowler);
-    engine->currentBowlerHand = "either";
-    engine->bowlerSide = "left";
+    Vector3 bowler = At(engine->scene.bowler);
+    engine->cycle.currentBowlerHand = "either";
+    engine->cycle.bowlerSide = "left";
     engine->PlaceBowlerForSide();
-    EXPECT_EQ(At(engine->bowler), bowler);
-    engine->currentBowlerHand = "right";
-    engine->bowlerSide = "middle";
-    Vector3 release = At(engine->ballOriginGO);
+    EXPECT_EQ(At(engine->scene.bowler), bowler);
+    engine->cycle.currentBowlerHand = "right";
+    engine->cycle.bowlerSide = "middle";
+    Vector3 release = At(engine->scene.ballOriginGO);
     engine->PlaceBowlerForSide();
-    EXPECT_EQ(At(engine->ballOriginGO), release);
+    EXPECT_EQ(At(engine->scene.ballOriginGO), release);
 }
 
 class SideChangeTest : public EngineSceneTest {
@@ -88,8 +90,8 @@ protected:
         UserBowls();
         Bowl();
         Frames(20);  // the zoom has landed: the window is open
-        ASSERT_TRUE(engine->sideChangeAllowed);
-        engine->bowlerSide = "right";
+        ASSERT_TRUE(engine->placement.record.sideChangeAllowed);
+        engine->cycle.bowlerSide = "right";
     }
     std::string StripText() { return Scoreboard::Instance()->stripText->text; }
 };
@@ -99,43 +101,43 @@ TEST_F(SideChangeTest, ArrowKeysSwitchAfterAFifthOfASecond) {
     Frames(1);
     Input::InjectKeyUp(KeyCode::RightArrow);
     Frames(20);
-    EXPECT_EQ(engine->bowlerSide, "right");
+    EXPECT_EQ(engine->cycle.bowlerSide, "right");
     Input::InjectKeyDown(KeyCode::LeftArrow);
     Frames(1);
     Input::InjectKeyUp(KeyCode::LeftArrow);
     Frames(6);
-    EXPECT_EQ(engine->bowlerSide, "right");
+    EXPECT_EQ(engine->cycle.bowlerSide, "right");
     Frames(10);
-    EXPECT_EQ(engine->bowlerSide, "left");
+    EXPECT_EQ(engine->cycle.bowlerSide, "left");
     EXPECT_EQ(StripText(), "Bowling over the wicket");
-    EXPECT_FLOAT_EQ(At(engine->bowler).x, -0.6f);
+    EXPECT_FLOAT_EQ(At(engine->scene.bowler).x, -0.6f);
 }
 
 TEST_F(SideChangeTest, ClosedWindowOrComputerBowlerChangesNothing) {
     engine->BlockBowlerSideChange();
     engine->ActivateBowlerSideChangeViaUI();
     Frames(20);
-    EXPECT_EQ(engine->bowlerSide, "right");
-    EXPECT_FLOAT_EQ(engine->mainUmpireTransform->localScale.x, 1);
+    EXPECT_EQ(engine->cycle.bowlerSide, "right");
+    EXPECT_FLOAT_EQ(engine->scene.mainUmpire->transform->localScale.x, 1);
 
-    engine->sideChangeAllowed = true;
+    engine->placement.record.sideChangeAllowed = true;
     UserBats();
     engine->ActivateBowlerSideChangeViaUI();
     Frames(20);
-    EXPECT_EQ(engine->bowlerSide, "right");
-    EXPECT_FLOAT_EQ(engine->mainUmpireTransform->localScale.x, 1);
+    EXPECT_EQ(engine->cycle.bowlerSide, "right");
+    EXPECT_FLOAT_EQ(engine->scene.mainUmpire->transform->localScale.x, 1);
 }
 
 TEST_F(SideChangeTest, ButtonSwitchesAndTurnsTheUmpire) {
     FieldSetupPanel::Instance()->BowlerSideChangeClicked();
-    EXPECT_FLOAT_EQ(engine->mainUmpireTransform->localScale.x, -1);
+    EXPECT_FLOAT_EQ(engine->scene.mainUmpire->transform->localScale.x, -1);
     Frames(15);
-    EXPECT_EQ(engine->bowlerSide, "left");
-    engine->currentBowlerHand = "left";
+    EXPECT_EQ(engine->cycle.bowlerSide, "left");
+    engine->cycle.currentBowlerHand = "left";
     FieldSetupPanel::Instance()->BowlerSideChangeClicked();
-    EXPECT_FLOAT_EQ(engine->mainUmpireTransform->localScale.x, 1);
+    EXPECT_FLOAT_EQ(engine->scene.mainUmpire->transform->localScale.x, 1);
     Frames(15);
-    EXPECT_EQ(engine->bowlerSide, "right");
+    EXPECT_EQ(engine->cycle.bowlerSide, "right");
     EXPECT_EQ(StripText(), "Bowling over the wicket");  // left arm from the right
 }
 
@@ -144,8 +146,8 @@ TEST_F(SideChangeTest, ArcadeSixesSetsTheSideFromTheStrikersHand) {
     UserBats();
     GameState::teams[0].players[0].batting.battingHand = "L";
     Bowl();
-    EXPECT_EQ(engine->bowlerSide, "right");
+    EXPECT_EQ(engine->cycle.bowlerSide, "right");
     GameState::teams[0].players[0].batting.battingHand = "R";
     Bowl();
-    EXPECT_EQ(engine->bowlerSide, "left");
+    EXPECT_EQ(engine->cycle.bowlerSide, "left");
 }

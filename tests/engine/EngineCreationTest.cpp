@@ -1,51 +1,14 @@
-// Creation of the engine: the constructor's defaults, a scene that lacks what the engine needs,
-// and the wiring of a complete match scene.
+// Creation of the engine: a scene that lacks what the engine needs, and the wiring of a
+// complete match scene.
 #include <gtest/gtest.h>
 
-#include "engine/EngineScene.h"
+#include <algorithm>
+
+#include "engine/EngineFixture.h"
+#include "match/ReplayCameraMovement.h"
 #include "match/Scoreboard.h"
 #include "platform/core/Debug.h"
 #include "platform/render/Camera.h"
-
-TEST(EngineDefaults, ConstructorValues) {
-    GameEngine e;
-    EXPECT_EQ(e.action, -10);
-    EXPECT_FLOAT_EQ(e.ballSpeed, 22);
-    EXPECT_FLOAT_EQ(e.bouncePhase, 270);
-    EXPECT_FLOAT_EQ(e.bounceHeight, 2.15f);
-    EXPECT_EQ(e.bowlerSide, "right");
-    EXPECT_EQ(e.currentBowlerType, "fast");
-    EXPECT_EQ(e.currentBowlerHand, "left");
-    EXPECT_EQ(e.currentBatsmanHand, "right");
-    EXPECT_EQ(e.spinDirection, 2);
-    EXPECT_EQ(e.lastBowledBall, "lineball");
-    EXPECT_FLOAT_EQ(e.getReadyDelay, 2.2f);
-    EXPECT_FLOAT_EQ(e.runUpDelay, 2.5f);
-    EXPECT_EQ(e.fastBowlerZoomOutPosition, (Vector3{0, 6.8f, -68}));
-    EXPECT_EQ(e.spinBowlerZoomOutPosition, (Vector3{0, 6.8f, -60}));
-    EXPECT_EQ(e.mainCameraZoomInPosition, (Vector3{0, 6.8f, -45}));
-    EXPECT_EQ(e.digitalScreenHomeScale, (Vector3{23.3f, 12.68f, 0.2f}));
-    EXPECT_TRUE(e.fieldRestriction);
-    EXPECT_TRUE(e.showShadows);
-    EXPECT_EQ(e.boundaryFielderIndex, -1);
-    EXPECT_EQ(e.recordedPickUpIndex, -1);
-    EXPECT_EQ(e.drsCalledByBattingTeam, -1);
-    EXPECT_EQ(e.drsCalledByUser, -1);
-    EXPECT_EQ(e.fielderCount, 9);
-    EXPECT_FLOAT_EQ(e.creaseLineZ, 8.73f);
-    EXPECT_FLOAT_EQ(e.boundaryRadius, 90);
-    EXPECT_FLOAT_EQ(e.StartingFrame, 0.45f);
-    EXPECT_FLOAT_EQ(e.EndingFrame, 0.5f);
-    EXPECT_EQ(e.framesPerSecond, 25);
-    EXPECT_FALSE(e.sceneReady);
-    // Values the reset or the pause give later start at zero like every other field.
-    const std::pair<const char*, float> zeros[] = {{"collectDistance", e.collectDistance},
-                                                   {"catchSpotMargin", e.catchSpotMargin},
-                                                   {"zoomToBowlerTime", e.zoomToBowlerTime},
-                                                   {"pauseSavedTimeScale", e.pauseSavedTimeScale}};
-    for (auto [name, value] : zeros)
-        EXPECT_EQ(value, 0.0f) << name;
-}
 
 class EngineCreationTest : public RuntimeTest {};
 
@@ -73,28 +36,44 @@ class EngineSceneCreation : public EngineSceneTest {};
 
 TEST_F(EngineSceneCreation, CompleteSceneIsWired) {
     ASSERT_TRUE(engine->sceneReady);
-    EXPECT_TRUE(engine->MissingSceneReferences().empty());
+    EXPECT_TRUE(engine->scene.Missing().empty());
     EXPECT_EQ(engine->action, -10);
-    EXPECT_EQ(engine->ballInitialPosition, engine->ballTransform->position());
-    EXPECT_EQ(engine->RHBatsmanInitialPosition, At(engine->RHBatsmanInitPos));
-    EXPECT_EQ(engine->runnerInitialPosition, At(engine->runner));
-    EXPECT_EQ(engine->wicketKeeperInitPosLHBSpin,
+    EXPECT_EQ(engine->scene.ballInitialPosition, engine->scene.ball->transform->position());
+    EXPECT_EQ(engine->scene.RHBatsmanInitialPosition, At(engine->scene.RHBatsmanInitPos));
+    EXPECT_EQ(engine->scene.runnerInitialPosition, At(engine->scene.runner));
+    EXPECT_EQ(engine->scene.wicketKeeperInitPosLHBSpin,
               At(GameObject::Find("WicketKeeperInitPos4LHBSpin")));
-    ASSERT_NE(engine->fielder10FocusObject, nullptr);
-    EXPECT_EQ(engine->fielder10FocusObject->name, "Fielder10FocusGObjToCollectTheBall");
-    EXPECT_NE(engine->replayCameraMovement, nullptr);
-    EXPECT_EQ(engine->fielderTurnedToBall.size(), 9u);
+    ASSERT_NE(engine->scene.fielder10FocusObject.get(), nullptr);
+    EXPECT_EQ(engine->scene.fielder10FocusObject->name, "Fielder10FocusGObjToCollectTheBall");
+    EXPECT_NE(engine->scene.replayCameraMovement.get(), nullptr);
+    EXPECT_EQ(engine->field.fielderTurnedToBall.size(), 9u);
     for (int s = 0; s < 9; ++s) {
-        EXPECT_EQ(engine->fieldPresets[24][s],
+        EXPECT_EQ(engine->scene.fieldPresets[24][s],
                   At(GameObject::Find("FieldRestriction25_Fielder" + std::to_string(s + 1))));
-        EXPECT_NE(engine->fieldersBallInHand[s], nullptr);
-        EXPECT_EQ(engine->fielderChasePoints[s]->name, "FielderChasePoint" + std::to_string(s));
+        EXPECT_NE(engine->scene.fieldersBallInHand[s].get(), nullptr);
+        EXPECT_EQ(engine->scene.fielderChasePoints[s]->name,
+                  "FielderChasePoint" + std::to_string(s));
     }
     // Scene start: layers 11 and 8 no longer meet, the preview and umpire cameras are off.
-    EXPECT_FALSE(engine->umpireCamera->enabled());
-    EXPECT_FALSE(engine->previewCamera->enabled());
-    EXPECT_FALSE(engine->bowlingSpotModel->enabled());
-    EXPECT_FALSE(engine->batCollider->activeSelf());
+    EXPECT_FALSE(engine->scene.umpireCamera->enabled());
+    EXPECT_FALSE(engine->scene.previewCamera->enabled());
+    EXPECT_FALSE(engine->scene.bowlingSpotModel->enabled());
+    EXPECT_FALSE(engine->scene.batCollider->activeSelf());
+}
+
+// Each reference the builder leaves out, or that is destroyed before creation, is named by its
+// field; a checked reference reads as missing once its object is gone.
+TEST_F(EngineSceneCreation, MissingNamesTheFieldOfEachAbsentReference) {
+    EngineScene& s = engine->scene;
+    s.ball = nullptr;
+    s.three = nullptr;
+    s.hotspotReference[2] = nullptr;
+    Object::Destroy(s.stump2Collider.get());
+    Frames(1);
+    std::vector<std::string> missing = s.Missing();
+    for (const char* name : {"ball", "three", "hotspotReference[2]", "stump2Collider"})
+        EXPECT_NE(std::find(missing.begin(), missing.end(), name), missing.end()) << name;
+    EXPECT_EQ(missing.size(), 4u);
 }
 
 TEST_F(EngineSceneCreation, ResumedFreeHitCarriesOnOnlyWhenResuming) {
@@ -104,15 +83,15 @@ TEST_F(EngineSceneCreation, ResumedFreeHitCarriesOnOnlyWhenResuming) {
     Runtime::Get().Reset();
     engine = GameScene::Build({.withMatchController = false});
     Frames(1);
-    EXPECT_FALSE(engine->lineFreeHit);
+    EXPECT_FALSE(engine->cycle.lineFreeHit);
     EXPECT_TRUE(GameState::FreeHit);
 
     GameState::resumeSavedMatch = true;
     Runtime::Get().Reset();
     engine = GameScene::Build({.withMatchController = false});
     Frames(1);
-    EXPECT_TRUE(engine->lineFreeHit);
-    EXPECT_EQ(engine->lastBowledBall, "overstep");
+    EXPECT_TRUE(engine->cycle.lineFreeHit);
+    EXPECT_EQ(engine->cycle.lastBowledBall, "overstep");
     EXPECT_FALSE(GameState::FreeHit);
     EXPECT_TRUE(Scoreboard::Instance()->freeHitBadge->activeSelf());
 }

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/EngineScene.h"
+#include "engine/EngineFixture.h"
 #include "match/Scoreboard.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
@@ -13,7 +13,9 @@
 
 class ResetAndFieldTest : public EngineSceneTest {
 protected:
-    void PlaceFielder(int slot, Vector3 p) { engine->fieldersTransform[slot]->SetPosition(p); }
+    void PlaceFielder(int slot, Vector3 p) {
+        engine->scene.fieldersTransform[slot]->SetPosition(p);
+    }
     // Every fielder far out in the deep, so only those a case places near the keeper count.
     void ClearTheCordon() {
         for (int s = 0; s < 9; ++s)
@@ -24,41 +26,41 @@ protected:
 TEST_F(ResetAndFieldTest, StrikerStandsByHand) {
     GameState::strikerHand = "left";
     Bowl();
-    EXPECT_EQ(At(engine->batsman), engine->LHBatsmanInitialPosition);
-    EXPECT_FLOAT_EQ(engine->batsmanTransform->localScale.x, -1);
-    EXPECT_NEAR(engine->batsmanTransform->eulerAngles().y, 90, 1e-3);
-    EXPECT_FLOAT_EQ(engine->batsmanSkinRenderer->material()->GetFloat("_MirrorX"), 1);
+    EXPECT_EQ(At(engine->scene.batsman), engine->scene.LHBatsmanInitialPosition);
+    EXPECT_FLOAT_EQ(engine->scene.batsman->transform->localScale.x, -1);
+    EXPECT_NEAR(engine->scene.batsman->transform->eulerAngles().y, 90, 1e-3);
+    EXPECT_FLOAT_EQ(engine->scene.batsmanSkinRenderer->material()->GetFloat("_MirrorX"), 1);
     GameState::strikerHand = "right";
     Bowl();
-    EXPECT_EQ(At(engine->batsman), engine->RHBatsmanInitialPosition);
-    EXPECT_FLOAT_EQ(engine->batsmanTransform->localScale.x, 1);
-    EXPECT_NEAR(engine->batsmanTransform->eulerAngles().y, 270, 1e-3);
-    EXPECT_FLOAT_EQ(engine->batsmanSkinRenderer->material()->GetFloat("_MirrorX"), 0);
+    EXPECT_EQ(At(engine->scene.batsman), engine->scene.RHBatsmanInitialPosition);
+    EXPECT_FLOAT_EQ(engine->scene.batsman->transform->localScale.x, 1);
+    EXPECT_NEAR(engine->scene.batsman->transform->eulerAngles().y, 270, 1e-3);
+    EXPECT_FLOAT_EQ(engine->scene.batsmanSkinRenderer->material()->GetFloat("_MirrorX"), 0);
 }
 
 TEST_F(ResetAndFieldTest, FreeHitMarkEveryResetAfterAnOverstep) {
-    engine->lastBowledBall = "overstep";
+    engine->cycle.lastBowledBall = "overstep";
     Bowl();
     EXPECT_TRUE(Scoreboard::Instance()->freeHitBadge->activeSelf());
 }
 
 TEST_F(ResetAndFieldTest, ReplayReusesTheRecordedSpin) {
     Bowl();
-    float right = engine->recordedSpinRateRight;
+    float right = engine->flight.record.recordedSpinRateRight;
     EXPECT_GE(right, -3600);
     EXPECT_LT(right, -1800);
-    engine->replayMode = true;
+    engine->replays.replayMode = true;
     engine->ResetGamePlay();
-    EXPECT_EQ(engine->ballSpinRateRight, right);
-    engine->replayMode = false;
+    EXPECT_EQ(engine->flight.state.ballSpinRateRight, right);
+    engine->replays.replayMode = false;
 }
 
 TEST_F(ResetAndFieldTest, ContactCollidersNeverWakeTheBoardsOrFarStumps) {
     engine->SetContactCollidersActive(true);
-    EXPECT_TRUE(engine->batCollider->activeSelf());
-    EXPECT_TRUE(engine->stump1Collider->activeSelf());
-    EXPECT_FALSE(engine->boardCollider->activeSelf());
-    EXPECT_FALSE(engine->stump2Collider->activeSelf());
+    EXPECT_TRUE(engine->scene.batCollider->activeSelf());
+    EXPECT_TRUE(engine->scene.stump1Collider->activeSelf());
+    EXPECT_FALSE(engine->scene.boardCollider->activeSelf());
+    EXPECT_FALSE(engine->scene.stump2Collider->activeSelf());
 }
 
 TEST_F(ResetAndFieldTest, PresetsByRestrictionSideAndHand) {
@@ -79,74 +81,76 @@ TEST_F(ResetAndFieldTest, PresetsByRestrictionSideAndHand) {
     };
     for (const auto& r : rows) {
         r.userBowls ? UserBowls() : UserBats();
-        engine->fieldRestriction = r.restriction;
-        engine->currentBatsmanHand = r.hand;
+        engine->cycle.fieldRestriction = r.restriction;
+        engine->cycle.currentBatsmanHand = r.hand;
         GameState::fielderChangeIndex = r.userField;
         GameState::computerFielderChangeIndex = r.computerField;
         PlaceFielder(4, {55, 0, 55});
-        engine->fielderTurnedToBall.assign(9, true);
+        engine->field.fielderTurnedToBall.assign(9, true);
         engine->ResetFielders();
         Vector3 expected{55, 0, 55};
         if (r.placed) {
-            expected = engine->fieldPresets[r.placed - 1][4];
+            expected = engine->scene.fieldPresets[r.placed - 1][4];
             if (std::string(r.hand) == "left") expected.x = -expected.x;
         }
-        EXPECT_EQ(At(engine->fielders[4]), expected) << r.userField << "/" << r.computerField;
-        EXPECT_EQ(std::count(engine->fielderTurnedToBall.begin(), engine->fielderTurnedToBall.end(),
-                             true),
+        EXPECT_EQ(At(engine->scene.fielders[4]), expected) << r.userField << "/" << r.computerField;
+        EXPECT_EQ(std::count(engine->field.fielderTurnedToBall.begin(),
+                             engine->field.fielderTurnedToBall.end(), true),
                   0);
     }
 }
 
 TEST_F(ResetAndFieldTest, SlipsByRadiusBearingAndHand) {
-    engine->currentBatsmanHand = "right";
-    engine->keeperTransform->SetPosition({-0.3f, 0, 20});
+    engine->cycle.currentBatsmanHand = "right";
+    engine->scene.wicketKeeper->transform->SetPosition({-0.3f, 0, 20});
     ClearTheCordon();
     PlaceFielder(0, {-1.8f, 0, 19.6f});  // first slip: bearing about 101
     PlaceFielder(1, {-5.1f, 0, 18.3f});  // third slip: bearing about 123
     PlaceFielder(2, {-9.0f, 0, 15.0f});  // gully: bearing about 151, outside the window
     PlaceFielder(3, {-8.0f, 0, 24.5f});  // fine, 8.8 from the keeper: only against spin
     PlaceFielder(4, {1.0f, 0, 19.5f});   // leg side of the keeper
-    engine->currentBowlerType = "fast";
-    engine->SelectSlipFielders();
-    EXPECT_EQ(engine->slipFielders,
-              (std::vector<GameObject*>{engine->fielders[0], engine->fielders[1]}));
-    engine->currentBowlerType = "spin";
-    engine->SelectSlipFielders();
-    EXPECT_EQ(
-        engine->slipFielders,
-        (std::vector<GameObject*>{engine->fielders[0], engine->fielders[1], engine->fielders[3]}));
+    engine->cycle.currentBowlerType = "fast";
+    engine->field.SelectSlipFielders();
+    EXPECT_EQ(engine->field.state.slipFielders,
+              (std::vector<Ref<GameObject>>{engine->scene.fielders[0], engine->scene.fielders[1]}));
+    engine->cycle.currentBowlerType = "spin";
+    engine->field.SelectSlipFielders();
+    EXPECT_EQ(engine->field.state.slipFielders,
+              (std::vector<Ref<GameObject>>{engine->scene.fielders[0], engine->scene.fielders[1],
+                                            engine->scene.fielders[3]}));
 
     // A left-hander's slips stand on the other side, in the 45 to 85 window.
-    engine->currentBatsmanHand = "left";
-    engine->currentBowlerType = "fast";
-    engine->keeperTransform->SetPosition({0.3f, 0, 20});
+    engine->cycle.currentBatsmanHand = "left";
+    engine->cycle.currentBowlerType = "fast";
+    engine->scene.wicketKeeper->transform->SetPosition({0.3f, 0, 20});
     ClearTheCordon();
     PlaceFielder(0, {1.8f, 0, 19.6f});  // bearing about 79
     PlaceFielder(1, {-1.8f, 0, 19.6f});
-    engine->SelectSlipFielders();
-    EXPECT_EQ(engine->slipFielders, (std::vector<GameObject*>{engine->fielders[0]}));
-    engine->currentBatsmanHand = "none";
-    engine->SelectSlipFielders();
-    EXPECT_TRUE(engine->slipFielders.empty());
+    engine->field.SelectSlipFielders();
+    EXPECT_EQ(engine->field.state.slipFielders,
+              (std::vector<Ref<GameObject>>{engine->scene.fielders[0]}));
+    engine->cycle.currentBatsmanHand = "none";
+    engine->field.SelectSlipFielders();
+    EXPECT_TRUE(engine->field.state.slipFielders.empty());
 }
 
 TEST_F(ResetAndFieldTest, OnlyFiveSlipsWarmUp) {
-    engine->currentBatsmanHand = "right";
-    engine->currentBowlerType = "spin";
-    engine->keeperTransform->SetPosition({-0.35f, 0, 11.1f});
+    engine->cycle.currentBatsmanHand = "right";
+    engine->cycle.currentBowlerType = "spin";
+    engine->scene.wicketKeeper->transform->SetPosition({-0.35f, 0, 11.1f});
     ClearTheCordon();
     // Seven catchers in a ring behind the bat, all inside the slip window against spin.
     for (int s = 0; s < 7; ++s)
         PlaceFielder(s, {-1.0f - s, 0, 20});
     for (int seed = 1; seed < 20; ++seed) {
         Random::InitState(seed);
-        engine->slipWarmUpNumbers.fill(99);
-        engine->PlayFielderWarmUps();
-        ASSERT_EQ(engine->slipFielders.size(), 7u);
-        std::set<float> drawn(engine->slipWarmUpNumbers.begin(), engine->slipWarmUpNumbers.end());
+        engine->field.state.slipWarmUpNumbers.fill(99);
+        engine->field.PlayFielderWarmUps();
+        ASSERT_EQ(engine->field.state.slipFielders.size(), 7u);
+        std::set<float> drawn(engine->field.state.slipWarmUpNumbers.begin(),
+                              engine->field.state.slipWarmUpNumbers.end());
         EXPECT_EQ(drawn.size(), 5u);  // five different numbers from -5 .. 5
-        for (float v : engine->slipWarmUpNumbers) {
+        for (float v : engine->field.state.slipWarmUpNumbers) {
             EXPECT_GE(v, -5);
             EXPECT_LE(v, 5);
         }
@@ -154,16 +158,16 @@ TEST_F(ResetAndFieldTest, OnlyFiveSlipsWarmUp) {
 }
 
 TEST_F(ResetAndFieldTest, WarmUpNumbersReachBothEnds) {
-    engine->currentBatsmanHand = "right";
-    engine->currentBowlerType = "fast";
+    engine->cycle.currentBatsmanHand = "right";
+    engine->cycle.currentBowlerType = "fast";
     ClearTheCordon();
     PlaceFielder(0, {-1.8f, 0, 19.6f});
-    engine->keeperTransform->SetPosition({-0.3f, 0, 20});
+    engine->scene.wicketKeeper->transform->SetPosition({-0.3f, 0, 20});
     std::set<float> seen;
     for (int seed = 1; seed < 400; ++seed) {
         Random::InitState(seed);
-        engine->PlayFielderWarmUps();
-        seen.insert(engine->slipWarmUpNumbers[0]);
+        engine->field.PlayFielderWarmUps();
+        seen.insert(engine->field.state.slipWarmUpNumbers[0]);
     }
     EXPECT_EQ(seen.size(), 11u);
     EXPECT_EQ(*seen.begin(), -5);
@@ -178,9 +182,9 @@ TEST_F(ResetAndFieldTest, PreviewKeysByShadowsAndRelease) {
     };
     for (const Row& r :
          {Row{true, false, 13}, Row{true, true, 14}, Row{false, false, 11}, Row{false, true, 12}}) {
-        engine->showShadows = r.shadows;
-        engine->ballReleased = r.released;
-        auto points = engine->FieldPreviewPoints();
+        engine->field.showShadows = r.shadows;
+        engine->delivery.state.ballReleased = r.released;
+        auto points = engine->field.FieldPreviewPoints();
         EXPECT_EQ(points.size(), r.keys);
         std::set<std::string> keys;
         for (auto& [k, p] : points)
@@ -194,12 +198,12 @@ TEST_F(ResetAndFieldTest, PreviewKeysByShadowsAndRelease) {
 
 TEST_F(ResetAndFieldTest, FieldersNearTheSquareLegUmpireHideOnly) {
     ClearTheCordon();
-    Vector3 u = At(engine->sideUmpire);
+    Vector3 u = At(engine->scene.sideUmpire);
     PlaceFielder(2, {u.x + 3.0f, 0, u.z});
     PlaceFielder(3, {u.x + 4.5f, 0, u.z});
-    engine->SetFieldersVisible(false);
-    EXPECT_FALSE(engine->fieldersRenderer[2]->enabled());
-    EXPECT_TRUE(engine->fieldersRenderer[3]->enabled());
-    engine->SetFieldersVisible(true);
-    EXPECT_TRUE(engine->fieldersRenderer[2]->enabled());
+    engine->field.SetFieldersVisible(false);
+    EXPECT_FALSE(engine->scene.fieldersRenderer[2]->enabled());
+    EXPECT_TRUE(engine->scene.fieldersRenderer[3]->enabled());
+    engine->field.SetFieldersVisible(true);
+    EXPECT_TRUE(engine->scene.fieldersRenderer[2]->enabled());
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/BallCycle.h"
+#include "engine/BowlerPlacement.h"
 #include "engine/GameEngine.h"
 #include "match/BowlingControls.h"
 #include "match/HeadlessMatch.h"
@@ -44,8 +46,8 @@ TEST_F(MatchSceneTest, FirstBallReachesTheEngine) {
     }
     ASSERT_EQ(engine->action, -2) << "no ball was asked for";
     Frames(30);
-    EXPECT_TRUE(engine->sideChangeAllowed);
-    EXPECT_EQ(engine->battingController, "computer");
-    EXPECT_EQ(engine->bowlingController, "user");
+    EXPECT_TRUE(engine->placement.record.sideChangeAllowed);
+    EXPECT_EQ(engine->cycle.battingController, "computer");
+    EXPECT_EQ(engine->cycle.bowlingController, "user");
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }

@@ -147,3 +147,8 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
     SetPosition(point + q * (position() - point));
     SetRotation(q * rotation());
 }
+
+Ref<Transform>::Ref(Transform* transform)
+    : ptr(transform),
+      owner(transform ? transform->gameObject : nullptr),
+      ownerId(transform ? transform->gameObject->GetInstanceID() : 0) {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 class GameObject;
 
@@ -81,4 +82,24 @@ private:
     friend class Runtime;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
+};
+
+// A transform belongs to its GameObject, so its handle reads null once that object is gone.
+template <>
+class Ref<Transform> {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(Transform* transform);
+    Transform* get() const { return ptr && Object::FindById(ownerId) == owner ? ptr : nullptr; }
+    Transform* operator->() const { return get(); }
+    Transform& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    operator Transform*() const { return get(); }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+
+private:
+    Transform* ptr = nullptr;
+    const Object* owner = nullptr;
+    uint64_t ownerId = 0;
 };

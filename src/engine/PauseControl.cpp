@@ -1,11 +1,11 @@
-// Pausing and resuming the engine: the pause freezes the global time scale; the resume either
-// restores it at once or after a three-two-one count-down on real time, so a delivery under way
-// can be picked up again. Also the one-line switches called at fixed points of a ball.
-#include "engine/GameEngine.h"
+// Pausing and resuming: the pause freezes the global time scale; the resume restores it at once
+// or after a three-two-one count-down on real time.
+#include "engine/PauseControl.h"
 
+#include "engine/BallReset.h"
+#include "engine/GameEngine.h"
 #include "match/Scoreboard.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/Button.h"
@@ -13,20 +13,22 @@
 #include "state/GameState.h"
 
 namespace {
+constexpr const char* countDownId = "ResumeCountDown";
+}  // namespace
+
 // One number of the count-down: it grows for 0.8 s, then fades out over 0.2 s.
-TweenSequence CountDownStep(Text* label, GameEngine* engine, void (GameEngine::*next)()) {
+void PauseControl::CountDownStep(Text* label, void (GameEngine::*next)()) {
+    GameEngine* e = &engine;
     TweenSequence seq = Tween::Sequence();
     seq.Append(Tween::Scale(label->transform, Vector3::one(), 0.8f));
     seq.Insert(0.8f, Tween::To([label] { return label->color.a; },
                                [label](float a) { label->color.a = a; }, 0.0f, 0.2f, label));
-    seq.SetRealtime().SetTarget(engine).SetId("ResumeCountDown");
-    seq.OnComplete([engine, next] { (engine->*next)(); });
-    return seq;
+    seq.SetRealtime().SetTarget(e).SetId(countDownId);
+    seq.OnComplete([e, next] { (e->*next)(); });
 }
-}  // namespace
 
-void GameEngine::GameIsPaused(bool pause) {
-    if (pause) {
+void PauseControl::GameIsPaused(bool paused) {
+    if (paused) {
         // Only the first pause saves the running time scale: pausing again, or during the
         // count-down (time is frozen then too), must not save the frozen 0 as the one to resume.
         if (countDownRunning) {
@@ -36,7 +38,7 @@ void GameEngine::GameIsPaused(bool pause) {
         }
         pauseHeld = true;
         Time::timeScale = 0.0f;
-        SetContactCollidersActive(false);
+        engine.reset.SetContactCollidersActive(false);
         return;
     }
     gamePaused = true;
@@ -49,27 +51,27 @@ void GameEngine::GameIsPaused(bool pause) {
             ResumeAfterPause();
         }
     }
-    SetContactCollidersActive(true);
+    engine.reset.SetContactCollidersActive(true);
 }
 
-void GameEngine::EnablePauseCountDown() {
+void PauseControl::EnablePauseCountDown() {
     countDownRunning = true;
     if (auto* strip = Scoreboard::Instance(); strip && strip->pauseBtn)
         strip->pauseBtn->interactable = false;
-    ResumePanel->SetActive(true);
-    CountDownStep(three, this, &GameEngine::ResumeCountdownTwo);
-    aimInputEnabled = false;
+    engine.scene.ResumePanel->SetActive(true);
+    CountDownStep(engine.scene.three, &GameEngine::ResumeCountdownTwo);
+    state.aimInputEnabled = false;
 }
 
-void GameEngine::ResumeCountdownTwo() {
-    CountDownStep(two, this, &GameEngine::ResumeCountdownOne);
+void PauseControl::ResumeCountdownTwo() {
+    CountDownStep(engine.scene.two, &GameEngine::ResumeCountdownOne);
 }
 
-void GameEngine::ResumeCountdownOne() {
-    CountDownStep(one, this, &GameEngine::ResumeAfterPause);
+void PauseControl::ResumeCountdownOne() {
+    CountDownStep(engine.scene.one, &GameEngine::ResumeAfterPause);
 }
 
-void GameEngine::ResumeAfterPause() {
+void PauseControl::ResumeAfterPause() {
     float scale = gamePaused ? pauseSavedTimeScale : 1.0f;
     // Resuming always returns to play, whatever scale a stray pause may have saved.
     Time::timeScale = scale > 0.0f ? scale : 1.0f;
@@ -79,42 +81,21 @@ void GameEngine::ResumeAfterPause() {
     ResetResumeCountdown();
 }
 
-void GameEngine::StopResumeCountDown() {
-    Tween::KillById("ResumeCountDown");
+void PauseControl::StopResumeCountDown() {
+    Tween::KillById(countDownId);
     countDownRunning = false;
     ResetResumeCountdown();
-    aimInputEnabled = false;
+    state.aimInputEnabled = false;
 }
 
-void GameEngine::ResetResumeCountdown() {
+void PauseControl::ResetResumeCountdown() {
     if (auto* strip = Scoreboard::Instance(); strip && strip->pauseBtn)
         strip->pauseBtn->interactable = true;
-    ResumePanel->SetActive(false);
-    for (Text* label : {one, two, three}) {
+    EngineScene& s = engine.scene;
+    s.ResumePanel->SetActive(false);
+    for (Text* label : {s.one.get(), s.two.get(), s.three.get()}) {
         label->transform->localScale = {0.0f, 0.0f, 1.0f};
         label->color.a = 1.0f;
     }
-    aimInputEnabled = true;
-}
-
-void GameEngine::SetComputerFieldNumber(int n) {
-    // The field stays locked for the striker who faces a free hit.
-    if (GameState::BIndex == GameState::StrikerIndex && lineFreeHit) return;
-    GameState::computerFielderChangeIndex = n;
-}
-
-void GameEngine::ResetNoBallVairables() {
-    lastBowledBall = "lineball";
-    GameState::FreeHit = false;
-    lineFreeHit = false;
-}
-
-void GameEngine::ComputerCanNowBowlNoBall() {
-    if (replayMode) return;
-    overStepBall = true;
-    overStepDistance = Random::Range(0.25f, 0.29f);
-}
-
-void GameEngine::BlockBowlerSideChange() {
-    sideChangeAllowed = false;
+    state.aimInputEnabled = true;
 }

@@ -5,7 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/BallCycle.h"
+#include "engine/BallFlight.h"
+#include "engine/BowlerPlacement.h"
+#include "engine/BowlerZoom.h"
+#include "engine/DeliveryMarker.h"
+#include "engine/FieldPlacement.h"
 #include "engine/GameEngine.h"
+#include "engine/PauseControl.h"
+#include "engine/Replays.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"

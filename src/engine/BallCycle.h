@@ -1,0 +1,56 @@
+// The ball cycle: the engine's contract with the match controller. BowlNextBall sets up each
+// delivery (who bats and bowls, hands, bowler kind, bat size, the computer's line) and leads into
+// the per-ball reset; NewOver and NewInnings set up the over and the innings. A no-ball still
+// pending when the next ball is asked for is signalled by the umpire first.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Routine.h"
+
+class GameEngine;
+
+class BallCycle {
+public:
+    explicit BallCycle(GameEngine& engine) : engine(engine) {}
+
+    void BowlNextBall(const std::string& whoBats, const std::string& whoBowls);
+    void NewOver();
+    void NewInnings();
+    float GetBatsmanTimingZone() const;
+    void ChooseComputerBowlingLine();
+    void ChooseBowlerKind();
+    void SetDefaultDigitalDisplayContent();
+    void ResetNoBallVairables();
+
+    // Set by BowlNextBall for the ball about to be bowled; the over and innings set-up and the
+    // side change change some of them in between.
+    std::string battingController;  // "user" or "computer"
+    std::string bowlingController;
+    std::string currentBowlerType = "fast";  // "fast", "medium", "spin"
+    std::string currentBowlerHand = "left";
+    std::string currentBatsmanHand = "right";
+    std::string bowlerSide = "right";  // side of the stumps the bowler runs in from
+    int spinDirection = 2;
+    int runUpVariant = 1;
+    int computerBowlerTypeRoll = 0;
+    bool computerBatting = false;
+    bool fieldRestriction = true;
+    std::string lastBowledBall = "lineball";  // "overstep": the next ball is a free hit
+    bool lineFreeHit = false;
+    bool bundlesPrimed = false;
+    bool isnextball = false;  // the match controller has opened the batsman's movement
+
+    static constexpr Vector3 digitalScreenHomeScale{23.3f, 12.68f, 0.2f};
+
+private:
+    // The umpire's no-ball signal, then the reset.
+    static Routine NoBallSignal(GameEngine& engine);
+    // Both per-frame bundles once, before the first ball, so their first real frame is warm.
+    void PrimeBundles();
+    // Every area's record of the last delivery, cleared for the next.
+    void ClearDeliveryRecords();
+
+    GameEngine& engine;
+};

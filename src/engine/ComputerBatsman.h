@@ -1,0 +1,32 @@
+// The computer batsman: its shot against each delivery, where it aims and when it runs. The
+// step is not in the game yet.
+#pragma once
+
+class GameEngine;
+
+// Cleared by every per-ball reset.
+struct ComputerBatsmanState {
+    bool computerRunLooked = false;
+
+    bool operator==(const ComputerBatsmanState&) const = default;
+};
+
+// Set up afresh for each delivery by BowlNextBall.
+struct ComputerBatsmanRecord {
+    bool computerAimsGap = true;
+
+    bool operator==(const ComputerBatsmanRecord&) const = default;
+};
+
+class ComputerBatsman {
+public:
+    explicit ComputerBatsman(GameEngine& engine) : engine(engine) {}
+
+    void LookForRunByComputerBatsman() {}
+
+    ComputerBatsmanState state;
+    ComputerBatsmanRecord record;
+
+private:
+    [[maybe_unused]] GameEngine& engine;
+};

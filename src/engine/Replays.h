@@ -1,0 +1,46 @@
+// Action replays of the ball just played: the replay camera, slow motion and the stumping and
+// third-umpire run-out replays. The steps are not in the game yet.
+#pragma once
+
+#include <string>
+
+class GameEngine;
+
+// Cleared by every per-ball reset.
+struct ReplaysState {
+    bool replayTurnDone = false;
+
+    bool operator==(const ReplaysState&) const = default;
+};
+
+// Set up afresh for each delivery by BowlNextBall, kept through its replay.
+struct ReplaysRecord {
+    std::string replayOutcome;
+    bool limitReplayCameraHeight = false;
+
+    bool operator==(const ReplaysRecord&) const = default;
+};
+
+class Replays {
+public:
+    explicit Replays(GameEngine& engine) : engine(engine) {}
+
+    void UpdateReplayCamera() {}
+    void ShowReplay() {}
+    void HideReplay() {}
+    void SkipReplay() {}
+    void SkipStumpingReplay() {}
+    void SkipThirdUmpireRunoutReplay() {}
+
+    ReplaysState state;
+    ReplaysRecord record;
+    // The ball is being replayed: the reset keeps the delivery's records.
+    bool replayMode = false;
+    std::string replayCameraMode;
+
+    static constexpr float frameTime = 0.04f;
+    static constexpr int framesPerSecond = 25;
+
+private:
+    [[maybe_unused]] GameEngine& engine;
+};
