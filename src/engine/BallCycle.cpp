@@ -87,6 +87,7 @@ void BallCycle::BowlNextBall(const std::string& whoBats, const std::string& whoB
         controls->UpdateBatsmanTiming(GetBatsmanTimingZone());
 
     ClearDeliveryRecords();
+    reported.reset();
     // A run asked for during a pending no-ball signal does not carry into the next ball.
     engine.running.state.runRequested = false;
     SetDefaultDigitalDisplayContent();
@@ -213,6 +214,14 @@ void BallCycle::ResetNoBallVairables() {
     lastBowledBall = "lineball";
     GameState::FreeHit = false;
     lineFreeHit = false;
+}
+
+void BallCycle::ReportBall(const BallResult& r) {
+    reported = r;
+    if (auto* core = GameCore::Instance())
+        core->UpdateCurrentBall(r.validBall, r.canCountBall, r.runsScored, r.extraRun, r.batsmanID,
+                                r.isWicket, r.wicketType, r.bowlerID, r.catcherID, r.batsmanOut,
+                                r.isBoundary);
 }
 
 void BallCycle::NewOver() {

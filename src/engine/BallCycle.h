@@ -4,10 +4,12 @@
 // pending when the next ball is asked for is signalled by the umpire first.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
+#include "state/BallResult.h"
 
 class GameEngine;
 
@@ -23,6 +25,9 @@ public:
     void ChooseBowlerKind();
     void SetDefaultDigitalDisplayContent();
     void ResetNoBallVairables();
+    // The engine's one report of a ball to the match controller; kept as `reported` until the
+    // next ball is set up.
+    void ReportBall(const BallResult& result);
 
     // Set by BowlNextBall for the ball about to be bowled; the over and innings set-up and the
     // side change change some of them in between.
@@ -40,7 +45,8 @@ public:
     std::string lastBowledBall = "lineball";  // "overstep": the next ball is a free hit
     bool lineFreeHit = false;
     bool bundlesPrimed = false;
-    bool isnextball = false;  // the match controller has opened the batsman's movement
+    bool isnextball = false;             // the match controller has opened the batsman's movement
+    std::optional<BallResult> reported;  // this ball's report, once made
 
     static constexpr Vector3 digitalScreenHomeScale{23.3f, 12.68f, 0.2f};
 
