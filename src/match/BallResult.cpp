@@ -5,9 +5,11 @@
 
 #include <exception>
 
+#include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ProtectedPrefs.h"
 #include "platform/core/Time.h"
+#include "state/BallResult.h"
 #include "state/GameState.h"
 #include "state/SavedMatchStore.h"
 
@@ -47,9 +49,9 @@ void GameCore::RefreshScoreTexts() {
 }
 
 void GameCore::RefreshBothScorecards() {
-    BattingCardSetInnings(GameState::currentInnings < 2 ? 1 : 2);
-    BattingCardUpdate();
-    BowlingCardUpdate();
+    MatchPanels::SetBattingCardInnings(GameState::currentInnings < 2 ? 1 : 2);
+    MatchPanels::UpdateBattingCard();
+    MatchPanels::UpdateBowlingCard();
 }
 
 void GameCore::UpdateStrikerConfidence(int runs, int validBall) {
@@ -76,17 +78,17 @@ void GameCore::AddBallListEntry(int validBall, int runsScored, int extraRun, int
     const bool wicket = isWicket == 1;
     if (validBall == 1) {
         if (wicket)
-            BallListAdd("W", " ");
+            MatchPanels::AddBallToList("W", " ");
         else if (extraRun >= 4 && EngineBallState() == "catchMissed")
-            BallListAdd(std::to_string(runsScored + extraRun), "b");
+            MatchPanels::AddBallToList(std::to_string(runsScored + extraRun), "b");
         else
-            BallListAdd(std::to_string(runsScored + extraRun), " ");
+            MatchPanels::AddBallToList(std::to_string(runsScored + extraRun), " ");
     } else if (noBall && wide) {
-        BallListAdd(wicket ? "W" : std::to_string(extraRun - 1), "nb");
+        MatchPanels::AddBallToList(wicket ? "W" : std::to_string(extraRun - 1), "nb");
     } else if (noBall) {
-        BallListAdd(wicket ? "W" : std::to_string(runsScored), "nb");
+        MatchPanels::AddBallToList(wicket ? "W" : std::to_string(runsScored), "nb");
     } else if (wide) {
-        BallListAdd(wicket ? "W" : std::to_string(extraRun - 1), "wd");
+        MatchPanels::AddBallToList(wicket ? "W" : std::to_string(extraRun - 1), "wd");
     }
 }
 
@@ -100,7 +102,7 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
                               wicketType, bowlerID, catcherID, batsmanOut},
                              isBoundary);
             Time::timeScale = 0.0f;
-            if (ReviewShowUltraEdge()) return;
+            if (MatchPanels::ShowEdgeReview()) return;
             Time::timeScale = 1.0f;  // no review panel in the scene: the umpire's call stands
         }
 
@@ -109,7 +111,7 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
         EnableRun(false);
         lastBallRuns = runsScored;
         lastBallKind = EngineLastBowledBall();
-        StripHideStrip(true);
+        MatchPanels::HideBallStrip(true);
         if (quitting) return;
         if (GameState::gameMode != 6) TestBallRebowlOffers();
 
@@ -126,7 +128,7 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
         if (GameState::treatAsUserBatting || UserBats())
             UpdateStrikerConfidence(runsScored, validBall);
         if (UserBats() && runsScored >= 3) AiFieldSaveStrikerDirection();
-        SixMeterHide();
+        MatchPanels::HideSixDistance();
 
         // A no-ball is the engine's overstep; without an engine the result's own shape tells.
         const bool noBall =
@@ -195,12 +197,12 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
                 if (!noBall && !milestone && GameState::gameMode != 6)
                     InitAnimation(runsScored == 4 ? 0 : 1);
             }
-            StripUpdateScorecard();
+            MatchPanels::UpdateScoreStrip();
         } else {
             bowler->bowling.WicketsInBallCount = 0;
             RefreshBothScorecards();
             if (runsScored == 1 || runsScored == 3) SwapStrike();
-            StripUpdateScorecard();
+            MatchPanels::UpdateScoreStrip();
         }
 
         if (UserBats()) currentPartnership += runsScored + extraRun;
@@ -209,7 +211,7 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
         for (const auto& text : batting->ballUpdate)
             joined += text.value_or("");
         SavedMatchStore::ballUpdate = joined;
-        BallListSave();
+        MatchPanels::SaveBallList();
 
         GameState::FreeHit = noBall;
         if (noBall) GameState::BIndex = batsmanID;
@@ -224,6 +226,12 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
     } catch (const std::exception& e) {
         Debug::LogError(std::string("GameCore: UpdateCurrentBall failed: ") + e.what());
     }
+}
+
+void GameCore::UpdateCurrentBall(const BallResult& ball) {
+    UpdateCurrentBall(ball.validBall, ball.canCountBall, ball.runsScored, ball.extraRun,
+                      ball.batsmanID, ball.isWicket, ball.wicketType, ball.bowlerID, ball.catcherID,
+                      ball.batsmanOut, ball.isBoundary);
 }
 
 void GameCore::ContinueAfterBall(int /*validBall*/, int canCountBall, int runsScored, int extraRun,
@@ -281,7 +289,7 @@ void GameCore::WicketBall(int validBall, int batsmanID, int wicketType, int bowl
     ProtectedPrefs::DeleteKey("partnershipXpGained");
     CanPauseGame = false;
     currentPartnership = 0;
-    StripHidePause(true);
+    MatchPanels::HidePause(true);
 
     // The next batter, when one is left: a side all out sends nobody in, and a dismissed
     // player's status is never overwritten.

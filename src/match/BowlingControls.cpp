@@ -3,7 +3,7 @@
 
 #include "engine/GameEngine.h"
 #include "match/GameCore.h"
-#include "match/PauseGamePanel.h"
+#include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Image.h"
@@ -25,7 +25,7 @@ void BowlingControls::Hide(bool hide) {
         if (Lengths) Lengths->SetActive(false);
         return;
     }
-    if (auto* pause = PauseGamePanel::Instance()) pause->Hide(true);
+    MatchPanels::HidePauseMenu(true);
     if (Panel) Panel->SetActive(true);
     if (Lengths) Lengths->SetActive(UserBowls());
 }

@@ -3,7 +3,7 @@
 #include "match/DRSCameraMovement.h"
 
 #include "engine/GameEngine.h"
-#include "match/DRSPanel.h"
+#include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
@@ -78,7 +78,7 @@ void DRSCameraMovement::FixAtStump2Crease() {
         reviewCamera->fieldOfView = 40.0f;
         reviewCamera->SetEnabled(true);
     }
-    if (auto* panel = DRSPanel::Instance()) panel->ResetPanelTransition();
+    MatchPanels::OpenReviewResults();
 }
 
 void DRSCameraMovement::HitStump(float delay) {
@@ -117,10 +117,7 @@ void DRSCameraMovement::DRSCompleted() {
     if (reviewCamera) reviewCamera->SetEnabled(false);
     stumpViewShown = impactsShown = renderersHidden = pitchTopShown = hitStumpStarted = false;
     if (LBWINlineIndicator) LBWINlineIndicator->SetActive(false);
-    if (auto* panel = DRSPanel::Instance()) {
-        if (panel->DRSResultUIPanel[3]) panel->DRSResultUIPanel[3]->SetActive(false);
-        if (panel->DRSResultUIHolder) panel->DRSResultUIHolder->SetActive(false);
-    }
+    MatchPanels::CloseReviewResults();
     if (auto* engine = GameEngine::Instance()) {
         engine->EnableAllSkinRenderers(true);
         engine->ShowBowler(false);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/MatchPanels.h"
 #include "platform/core/ProtectedPrefs.h"
 #include "state/GameState.h"
 #include "state/UserDataStore.h"
@@ -213,7 +214,7 @@ void GameCore::CheckMaidenOver() {
                 ++bowler->bowling.Maiden2;
         }
     }
-    BowlingCardUpdate();
+    MatchPanels::UpdateBowlingCard();
 }
 
 float GameCore::MeterStepByDifficulty(int runs, int isWicket) const {
@@ -240,5 +241,5 @@ void GameCore::UpdateLoftMeter(int batterIndex, int runs, int isWicket) {
     }
     meter = std::clamp(meter, 30.0f, 100.0f);
     GameState::loftedShots = false;
-    BattingControlsLoftMeterFill(batterIndex);
+    MatchPanels::FillLoftMeter(batterIndex);
 }
