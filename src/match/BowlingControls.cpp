@@ -37,7 +37,7 @@ void BowlingControls::ActivateBowlingControls() {
     // The computer oversteps now and then: its fill then lands in the no-ball zone.
     float fill = Random::Range(0.2f, 0.815f);
     if (fill >= 0.815f) fill = 0.8149f;
-    if (Random::Range(0, 100) > 97 && GameState::gameMode != 6) {
+    if (Random::Range(0, 100) > 97 && GameState::gameMode != GameMode::arcadeSixes) {
         fill = Random::Range(0.815f, 0.95f);
         if (engine) engine->ComputerCanNowBowlNoBall();
     }

@@ -69,8 +69,8 @@ void GameCore::PrepareDeliveryPlayers() {
     const PlayerRecord* bowler = BowlingPlayer(GameState::CurrentBowlerIndex);
     if (bowler)
         if (auto hand = HandFromCode(bowler->bowling.bowlingHand)) GameState::bowlerHand = hand;
-    if (GameState::gameMode == 4) return;
-    if (GameState::gameMode == 5) {
+    if (GameState::gameMode == GameMode::superOver) return;
+    if (GameState::gameMode == GameMode::superChase) {
         GameState::bowlerTypeCode = Random::Range(0, 3);
         return;
     }
@@ -93,14 +93,14 @@ void GameCore::ShowBowlingInterface(bool show) {
     const bool secondInnings = GameState::currentInnings != 0;
     if (show) {
         if (!UserBats()) bowlingInputStep = 0;
-        action = 4;
+        action = CoreAction::userBowling;
         MatchPanels::HideScoreStrip(false);
         if (secondInnings) MatchPanels::UpdateTargetToWin();
         MatchPanels::HideBowlingControls(false);
         MatchPanels::OpenBowlingControls();
         if (!UserBats()) MatchPanels::ShowFieldPanelButtons(true);
     } else {
-        action = -1;
+        action = CoreAction::none;
         if (secondInnings) {
             MatchPanels::HideScoreStrip(false);
             MatchPanels::UpdateTargetToWin();
@@ -136,13 +136,13 @@ void GameCore::EnableShot(bool on) {
     if (!UserBats() || GameState::replayInProgress) return;
     MatchPanels::HideBattingControls(false);
     MatchPanels::EnableShotButtons(on);
-    action = on ? 5 : -1;
+    action = on ? CoreAction::userShot : CoreAction::none;
 }
 
 void GameCore::EnableRun(bool on) {
     inputPhase = -1;
     if (!UserBats() || GameState::replayInProgress) return;
-    action = on ? 6 : -1;
+    action = on ? CoreAction::runningAllowed : CoreAction::none;
     MatchPanels::ShowRunButtons(on);
 }
 

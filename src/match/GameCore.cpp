@@ -70,11 +70,14 @@ void GameCore::Start() {
 
 void GameCore::Update() {
     if (quitting || SkipUpdate || !GameState::gameRunning) return;
-    if (action == 2 || action == 3 || action == -20 || action == -10) MatchPanels::UpdateIntro();
+    if (action == CoreAction::entryCard || action == CoreAction::exitCard ||
+        action == CoreAction::inningsIntro || action == CoreAction::matchIntro)
+        MatchPanels::UpdateIntro();
     HandleTapsAndKeys();
     if (inputPhase == 11 && UserBats()) DetectBatsmanShot();
     if (inputPhase == 10) DetectBatsmanMove();
-    if (SkipBtn && action != -20 && action != 2 && action != 3 && replayKind.empty())
+    if (SkipBtn && action != CoreAction::inningsIntro && action != CoreAction::entryCard &&
+        action != CoreAction::exitCard && replayKind.empty())
         SkipBtn->SetActive(false);
     if (GameState::replayInProgress || replayKind == "stumpingReplay") BlinkActionReplay();
 }

@@ -8,6 +8,7 @@
 
 #include "match/MatchPanels.h"
 #include "platform/core/ProtectedPrefs.h"
+#include "state/BallResult.h"
 #include "state/GameState.h"
 #include "state/UserDataStore.h"
 
@@ -85,11 +86,12 @@ void GameCore::ApplyStreaks(int validBall, int runsScored, int extraRun, int isW
             ++GameState::wicketStreak;
         }
         if (!userBats) {
-            if (wicketType == 1)
+            if (wicketType == WicketKind::bowled)
                 AddToCounter(CounterWicketBowled, "CounterWicketBowled");
-            else if (wicketType == 3 || wicketType == 5)
+            else if (wicketType == WicketKind::caught || wicketType == WicketKind::caughtBehind)
                 AddToCounter(CounterWicketCatch, "CounterWicketCatch");
-            else if (wicketType == 2 || wicketType == 4 || wicketType == 6)
+            else if (wicketType == WicketKind::legBefore || wicketType == WicketKind::runOut ||
+                     wicketType == WicketKind::stumped)
                 AddToCounter(CounterWicketOthers, "CounterWicketOthers");
         }
     }
@@ -207,7 +209,7 @@ void GameCore::CheckMaidenOver() {
     if (!UserBats()) AddToCounter(CounterMaiden, "CounterMaiden");
     if (PlayerRecord* bowler = BowlingPlayer(GameState::CurrentBowlerIndex)) {
         ++bowler->bowling.Maiden;
-        if (GameState::gameMode == 7) {
+        if (GameState::gameMode == GameMode::testMatch) {
             if (GameState::currentInnings < 2)
                 ++bowler->bowling.Maiden1;
             else

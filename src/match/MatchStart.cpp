@@ -146,7 +146,7 @@ void GameCore::PitchApplyTexture(const std::string& /*texture*/) {}
 
 void GameCore::StartNewMatch() {
     GameState::wicketsPerInnings = 10;
-    if (GameState::gameMode == 4) {
+    if (GameState::gameMode == GameMode::superOver) {
         GameState::matchOvers = 1;
         GameState::wicketsPerInnings = 2;
     }
@@ -155,7 +155,7 @@ void GameCore::StartNewMatch() {
     DeleteKeys();
     FormatPlayerNames();
     TrimPlayerNames();
-    action = -10;
+    action = CoreAction::matchIntro;
     if (!MatchPanels::StartMatchIntro()) Invoke("NewMatchIntroCompleted", 0.0f);
 }
 
@@ -170,11 +170,11 @@ void GameCore::TrimPlayerNames() {
 void GameCore::ResumeSavedMatch() {
     MatchPanels::FillLoftMeter(GameState::StrikerIndex);
     GameState::wicketsPerInnings = 10;
-    if (GameState::gameMode == 4) {
+    if (GameState::gameMode == GameMode::superOver) {
         GameState::matchOvers = 1;
         GameState::wicketsPerInnings = 2;
     }
-    if (GameState::gameMode == 2) MatchPanels::LoadLeagueProgress();
+    if (GameState::gameMode == GameMode::premierLeague) MatchPanels::LoadLeagueProgress();
 
     // A snapshot that is gone or does not fit the loaded teams cannot be played on.
     bool restored = SavedMatchStore::ResumeSavedMatchData();
@@ -249,7 +249,7 @@ void GameCore::RestartGame() {
         start = bar + 1;
     }
 
-    if (GameState::currentInnings == 1 && GameState::gameMode != 7)
+    if (GameState::currentInnings == 1 && GameState::gameMode != GameMode::testMatch)
         GameState::target = bowling->currentMatchScores + 1;
 
     AiFieldSetSavedField();
@@ -257,7 +257,7 @@ void GameCore::RestartGame() {
     SetFielders();
 
     RefreshScoreTexts();
-    if (GameState::gameMode == 7) {  // the test innings under way
+    if (GameState::gameMode == GameMode::testMatch) {  // the test innings under way
         const bool first = GameState::currentInnings < 2;
         ScoreStr =
             std::to_string(first ? batting->currentMatchScores1 : batting->currentMatchScores2) +
@@ -289,7 +289,7 @@ void GameCore::RestartGame() {
 
 void GameCore::SyncMilestoneCelebrated(int batterIndex) {
     PlayerRecord* batter = BattingPlayer(batterIndex);
-    if (!batter || GameState::gameMode == 2) return;
+    if (!batter || GameState::gameMode == GameMode::premierLeague) return;
     int runs = batter->batting.RunsScored;
     if (runs >= 100 && runs % 50 <= 5 && batter->reachedCentury)
         batter->milestoneFlag = true;
@@ -306,7 +306,7 @@ void GameCore::InningsEndSetUp() {
 }
 
 void GameCore::EndInningsOnResume() {
-    if (GameState::gameMode == 4) {
+    if (GameState::gameMode == GameMode::superOver) {
         SavedMatchStore::DeleteSavedMatch();
         InningsEndSetUp();
         MatchPanels::CloseBowlingCardInnings();
@@ -314,13 +314,13 @@ void GameCore::EndInningsOnResume() {
     }
     InningsEndSetUp();
     MatchPanels::CloseBowlingCardInnings();
-    if (GameState::gameMode == 7) {
+    if (GameState::gameMode == GameMode::testMatch) {
         ShowBattingScoreCard();
     } else if (GameState::currentInnings == 1) {
         GameState::matchFinished = true;
         MatchPanels::ShowMatchSummary();
     } else {
-        action = 10;
+        action = CoreAction::targetPanel;
         MatchPanels::ShowTargetPanel();
     }
 }
@@ -335,14 +335,14 @@ void GameCore::SetInningsSides() {
         GameState::BowlingTeamIndex = bowls;
     };
     switch (GameState::gameMode) {
-        case 4:
+        case GameMode::superOver:
             GameState::matchOvers = 1;
             if (GameState::tossChoice == "bat")
                 sides(mine, theirs);
             else
                 sides(theirs, mine);
             break;
-        case 5:
+        case GameMode::superChase:
             sides(mine, theirs);
             break;
         default:
@@ -361,10 +361,10 @@ void GameCore::SetInningsSides() {
             }
     }
 
-    if (GameState::gameMode == 4) {
+    if (GameState::gameMode == GameMode::superOver) {
         GameState::matchOvers = 1;
         powerplayOvers = 0;
-    } else if (GameState::gameMode != 5) {
+    } else if (GameState::gameMode != GameMode::superChase) {
         int choice = GameState::oversSelectedIndex;
         if (choice < 0 || choice >= static_cast<int>(GameState::oversTable.size())) {
             Debug::LogError("GameCore: overs choice " + std::to_string(choice) +

@@ -27,7 +27,8 @@ bool GameCore::CheckForInningsComplete() const {
     if (!batting) return false;
     // The innings' length is the match's own overs (1 in the super over).
     const int ballLimit = GameState::matchOvers * 6;
-    const bool chasing = GameState::gameMode == 5 || GameState::currentInnings == 1;
+    const bool chasing =
+        GameState::gameMode == GameMode::superChase || GameState::currentInnings == 1;
     return (chasing && batting->currentMatchScores >= GameState::target) ||
            batting->currentMatchBalls >= ballLimit ||
            batting->currentMatchWickets >= GameState::wicketsPerInnings;
@@ -65,7 +66,7 @@ void GameCore::FinishBall() {
         GameState::computerFielderChangeIndex = 0;
         MatchPanels::HideScoreStrip(true);
         MatchPanels::HideFieldPanel(true);
-        if (GameState::gameMode != 6) GameState::inningsCompleted = true;
+        if (GameState::gameMode != GameMode::arcadeSixes) GameState::inningsCompleted = true;
         MatchPanels::CloseBowlingCardInnings();
         if (GameState::currentInnings == 0) {
             ShowBattingScoreCard();
@@ -79,7 +80,7 @@ void GameCore::FinishBall() {
         BowlNextBall();
         return;
     }
-    if (GameState::gameMode == 6) {
+    if (GameState::gameMode == GameMode::arcadeSixes) {
         BowlNextBall();
         return;
     }
@@ -109,7 +110,7 @@ void GameCore::NewOver() {
     MatchPanels::HideBattingControls(true);
     MatchPanels::ShowBattingCardTeamName();
 
-    if (GameState::gameMode == 6)
+    if (GameState::gameMode == GameMode::arcadeSixes)
         MatchPanels::ContinueFromBowlingCard();
     else
         ShowBattingScoreCard();
@@ -132,22 +133,22 @@ void GameCore::ShowBattingScorecard() {
 void GameCore::ShowBattingCardStep(bool afterOver) {
     MatchPanels::EnableBackKey();
     EngineShowPreviewCamera(false);
-    if (afterOver && GameState::gameMode == 6) return;
-    if (!isGamePaused) action = 0;
+    if (afterOver && GameState::gameMode == GameMode::arcadeSixes) return;
+    if (!isGamePaused) action = CoreAction::battingScorecard;
     MatchPanels::HidePauseMenu(true);
     CanPauseGame = false;
     EngineClearSlipShot();
 
-    if (GameState::gameMode == 4 && GameState::tossChoice == "bowl") {
+    if (GameState::gameMode == GameMode::superOver && GameState::tossChoice == "bowl") {
         MatchPanels::ShowBowlingCard();
         MatchPanels::UpdateBowlingCard();
         MatchPanels::ShowBowlingCardTeamName();
         return;
     }
-    if (GameState::gameMode != 5) {
+    if (GameState::gameMode != GameMode::superChase) {
         const TeamRecord* batting = BattingTeam();
         if (batting && batting->currentMatchBalls >= 1 && !inningsCompleted && !firstScorecard &&
-            GameState::gameMode < 4) {
+            GameState::gameMode < GameMode::superOver) {
             MatchPanels::ShowEndOfOverPanel();
             return;
         }
@@ -160,12 +161,12 @@ void GameCore::ShowBattingCardStep(bool afterOver) {
 }
 
 void GameCore::ShowBowlingScorecard() {
-    if (!isGamePaused) action = 1;
+    if (!isGamePaused) action = CoreAction::bowlingScorecard;
     MatchPanels::ShowBowlingCard();
 }
 
 void GameCore::ShowScoreCard() {
-    action = -1;
+    action = CoreAction::none;
     if (!inningsCompleted) {
         SetFielders();
         isGamePaused = false;
@@ -185,7 +186,7 @@ void GameCore::ShowScoreCard() {
     if (GameState::currentInnings != 0) {
         GameState::matchFinished = true;
     } else {
-        action = 10;
+        action = CoreAction::targetPanel;
         MatchPanels::ShowTargetPanel();
     }
 }
@@ -193,13 +194,13 @@ void GameCore::ShowScoreCard() {
 // ---- innings start -----------------------------------------------------------------------------
 
 void GameCore::NewMatchIntroCompleted() {
-    action = -1;
+    action = CoreAction::none;
     ResetGameData();
 }
 
 void GameCore::ResetGameData() {
     WicketsInOver = 0;
-    action = -1;
+    action = CoreAction::none;
     ReplayStartTime = 1.0f;
     batsmanOutIndex = -1;
     inningsCompleted = false;
@@ -238,12 +239,12 @@ void GameCore::NewInnings() {
     GameState::WideInAOver = 0;
     GameState::DotInAOver = 0;
     RefreshScoreTexts();
-    if (GameState::gameMode != 6)
+    if (GameState::gameMode != GameMode::arcadeSixes)
         OversStr = GetOverStats() + "(" + std::to_string(GameState::matchOvers) + ")";
     EngineNewInnings();
     EngineResetFielders();
     // Every mode goes on to the openers and the batting scorecard.
-    action = -20;
+    action = CoreAction::inningsIntro;
     NewInningsIntroCompleted();
 }
 
@@ -276,12 +277,12 @@ void GameCore::ShowBatsmamInfoView() {
     MatchPanels::HideScoreStrip(true);
     MatchPanels::HideFieldPanel(true);
     MatchPanels::ShowExitCard(true);
-    action = 3;
+    action = CoreAction::exitCard;
     if (!MatchPanels::StartBatsmanExitView()) BatsmanExitStopped();
 }
 
 void GameCore::BatsmanExitStopped() {
-    action = -1;
+    action = CoreAction::none;
     Invoke("StoppedExitView", fadeTime);
 }
 
@@ -313,12 +314,12 @@ void GameCore::BringInNewBatsman() {
 }
 
 void GameCore::HoldRecordView() {
-    action = 2;
+    action = CoreAction::entryCard;
     if (!entryWalkStarted) BatsmanEntryStopped();
 }
 
 void GameCore::BatsmanEntryStopped() {
-    action = -1;
+    action = CoreAction::none;
     Invoke("ResumeAfterBatsmanEntry", fadeTime);
 }
 

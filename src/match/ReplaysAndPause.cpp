@@ -12,7 +12,7 @@ void GameCore::InitAnimation(int kind) {
     if (GameState::thirdUmpireView || GameState::runOutReviewPending) {
         finishAfterReplay = true;
         ReplayIsNotShown();
-    } else if (kind != 5 && GameState::gameMode != 6 && canShowAnimation) {
+    } else if (kind != 5 && GameState::gameMode != GameMode::arcadeSixes && canShowAnimation) {
         // Without a banner in the scene its end comes on the next step.
         if (!MatchPanels::StartBanner(kind)) Invoke("AnimationCompleted", 0.0f);
     } else if (!((kind == 0 || kind == 1) && ballWasNoBall && EngineUpdateBoundaryBall())) {
@@ -161,27 +161,27 @@ void GameCore::GamePaused(bool paused) {
     CanPauseGame = true;
     MatchPanels::HideBanner();
     switch (action) {
-        case 2:
+        case CoreAction::entryCard:
             MatchPanels::ShowEntryCard(true);
             if (SkipBtn) SkipBtn->SetActive(true);
             break;
-        case 3:
+        case CoreAction::exitCard:
             MatchPanels::ShowExitCard(true);
             if (SkipBtn) SkipBtn->SetActive(true);
             break;
-        case 4:
+        case CoreAction::userBowling:
             MatchPanels::HideBowlingControls(false);
             MatchPanels::HideScoreStrip(false);
             MatchPanels::HideFieldPanel(false);
             break;
-        case 5:
+        case CoreAction::userShot:
             MatchPanels::HideFieldPanel(false);
             MatchPanels::HideBowlingControls(false);
             MatchPanels::HideBattingControls(false);
             MatchPanels::HideScoreStrip(false);
             break;
-        case 6:
-        case -1:
+        case CoreAction::runningAllowed:
+        case CoreAction::none:
             MatchPanels::HideScoreStrip(false);
             MatchPanels::HideFieldPanel(false);
             break;

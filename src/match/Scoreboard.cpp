@@ -37,7 +37,8 @@ void Scoreboard::HidePause(bool hide) {
 void Scoreboard::Hide(bool hide) {
     if (hide) {
         MatchPanels::HideTimingMeter();
-        if (GameState::gameMode != 6) Screen::sleepTimeout = SleepTimeout::SystemSetting;
+        if (GameState::gameMode != GameMode::arcadeSixes)
+            Screen::sleepTimeout = SleepTimeout::SystemSetting;
     } else {
         Screen::sleepTimeout = SleepTimeout::NeverSleep;
     }
