@@ -5,8 +5,7 @@
 #include <string>
 
 #include "engine/GameEngine.h"
-#include "match/FieldSetupPanel.h"
-#include "match/Scoreboard.h"
+#include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -48,13 +47,11 @@ private:
         GameState::bowlerHand = v.bowlerHand;
         engine->bowlerSide = index % 2 ? "right" : "left";
         engine->BowlNextBall("computer", "user");
-        if (auto* panel = FieldSetupPanel::Instance()) panel->Hide(false);
-        if (auto* strip = Scoreboard::Instance()) {
-            strip->UpdateScorecard();
-            strip->UpdateStripText("Field " + std::to_string(v.field) + ", " + v.strikerHand +
-                                   "-hander, " + engine->currentBowlerType + " from the " +
-                                   engine->bowlerSide);
-        }
+        MatchPanels::HideFieldPanel(false);
+        MatchPanels::UpdateScoreStrip();
+        MatchPanels::UpdateStripText("Field " + std::to_string(v.field) + ", " + v.strikerHand +
+                                     "-hander, " + engine->currentBowlerType + " from the " +
+                                     engine->bowlerSide);
         nextBallAt = Time::time + interval;
     }
 
