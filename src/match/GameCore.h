@@ -3,14 +3,16 @@
 // per-match counters. The match data itself lives in GameState and the team records; the panels
 // are reached through MatchPanels.
 //
-// Files: GameCore.cpp creation, hooks and the per-frame step; MatchStart.cpp start, resume,
-// innings sides and shared look-ups; BallResult.cpp the ball result and wickets;
-// OversAndInnings.cpp overs, innings, change of batter and the result; MatchCounters.cpp
-// counters, streaks, milestones and the loft meter; DeliveryInput.cpp delivery hand-off and
-// batting input; ReplaysAndPause.cpp banners, replays, pause and sounds; RebowlOffers.cpp rebowl
-// offers; GameCoreLinks.cpp calls into the engine and the computer's field planner. The class's
-// sections below carry the same tags: [fields] [start] [ball] [flow] [counters] [delivery]
-// [replay] [links].
+// Where each area lives (the class's sections below carry the same tags):
+//   GameCore.cpp         creation, hooks and the per-frame step
+//   MatchStart.cpp       [start] start, resume, innings sides, fielders; shared look-ups
+//   BallResult.cpp       [ball] the ball result, wickets, the end-of-ball snapshot
+//   OversAndInnings.cpp  [flow] overs, innings, change of batter, the result, leaving
+//   MatchCounters.cpp    [counters] counters, streaks, milestones, maidens, the loft meter
+//   DeliveryInput.cpp    [delivery] delivery hand-off, controls and the batting swipe
+//   ReplaysAndPause.cpp  [replay] banners, replays, pause and sounds
+//   RebowlOffers.cpp     rebowl offers
+//   GameCoreLinks.cpp    [links] calls into the engine and the computer's field planner
 #pragma once
 
 #include <array>
