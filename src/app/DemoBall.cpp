@@ -6,8 +6,7 @@
 
 #include "engine/BallCycle.h"
 #include "engine/GameEngine.h"
-#include "match/FieldSetupPanel.h"
-#include "match/Scoreboard.h"
+#include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -49,13 +48,11 @@ private:
         GameState::bowlerHand = v.bowlerHand;
         engine->cycle.bowlerSide = index % 2 ? "right" : "left";
         engine->BowlNextBall("computer", "user");
-        if (auto* panel = FieldSetupPanel::Instance()) panel->Hide(false);
-        if (auto* strip = Scoreboard::Instance()) {
-            strip->UpdateScorecard();
-            strip->UpdateStripText("Field " + std::to_string(v.field) + ", " + v.strikerHand +
-                                   "-hander, " + engine->cycle.currentBowlerType + " from the " +
-                                   engine->cycle.bowlerSide);
-        }
+        MatchPanels::HideFieldPanel(false);
+        MatchPanels::UpdateScoreStrip();
+        MatchPanels::UpdateStripText("Field " + std::to_string(v.field) + ", " + v.strikerHand +
+                                     "-hander, " + engine->cycle.currentBowlerType + " from the " +
+                                     engine->cycle.bowlerSide);
         nextBallAt = Time::time + interval;
     }
 

@@ -72,7 +72,7 @@ int AIFieldSetupController::GetAIFieldingIndex() {
     RankHittingSectors();
     if (!needFieldingChange) return previousFieldSet;
 
-    bool closed = GameState::powerPlay || GameState::gameMode == 7;
+    bool closed = GameState::powerPlay || GameState::gameMode == GameMode::testMatch;
     checkFieldList.clear();
     for (int p = closed ? 0 : 10; p <= (closed ? 9 : 24); ++p)
         checkFieldList.push_back(p);

@@ -5,9 +5,11 @@
 
 #include <exception>
 
+#include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ProtectedPrefs.h"
 #include "platform/core/Time.h"
+#include "state/BallResult.h"
 #include "state/GameState.h"
 #include "state/SavedMatchStore.h"
 
@@ -19,7 +21,9 @@ struct DismissalRow {
     const char* text;
 };
 constexpr DismissalRow kDismissals[] = {
-    {1, "b "}, {2, "lbw "}, {3, "ct off b "}, {5, "ct behind b "}, {6, "st, b "},
+    {WicketKind::bowled, "b "},        {WicketKind::legBefore, "lbw "},
+    {WicketKind::caught, "ct off b "}, {WicketKind::caughtBehind, "ct behind b "},
+    {WicketKind::stumped, "st, b "},
 };
 constexpr const char* kCaughtAndBowled = "c & b ";
 
@@ -47,9 +51,9 @@ void GameCore::RefreshScoreTexts() {
 }
 
 void GameCore::RefreshBothScorecards() {
-    BattingCardSetInnings(GameState::currentInnings < 2 ? 1 : 2);
-    BattingCardUpdate();
-    BowlingCardUpdate();
+    MatchPanels::SetBattingCardInnings(GameState::currentInnings < 2 ? 1 : 2);
+    MatchPanels::UpdateBattingCard();
+    MatchPanels::UpdateBowlingCard();
 }
 
 void GameCore::UpdateStrikerConfidence(int runs, int validBall) {
@@ -76,17 +80,17 @@ void GameCore::AddBallListEntry(int validBall, int runsScored, int extraRun, int
     const bool wicket = isWicket == 1;
     if (validBall == 1) {
         if (wicket)
-            BallListAdd("W", " ");
+            MatchPanels::AddBallToList("W", " ");
         else if (extraRun >= 4 && EngineBallState() == "catchMissed")
-            BallListAdd(std::to_string(runsScored + extraRun), "b");
+            MatchPanels::AddBallToList(std::to_string(runsScored + extraRun), "b");
         else
-            BallListAdd(std::to_string(runsScored + extraRun), " ");
+            MatchPanels::AddBallToList(std::to_string(runsScored + extraRun), " ");
     } else if (noBall && wide) {
-        BallListAdd(wicket ? "W" : std::to_string(extraRun - 1), "nb");
+        MatchPanels::AddBallToList(wicket ? "W" : std::to_string(extraRun - 1), "nb");
     } else if (noBall) {
-        BallListAdd(wicket ? "W" : std::to_string(runsScored), "nb");
+        MatchPanels::AddBallToList(wicket ? "W" : std::to_string(runsScored), "nb");
     } else if (wide) {
-        BallListAdd(wicket ? "W" : std::to_string(extraRun - 1), "wd");
+        MatchPanels::AddBallToList(wicket ? "W" : std::to_string(extraRun - 1), "wd");
     }
 }
 
@@ -100,7 +104,7 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
                               wicketType, bowlerID, catcherID, batsmanOut},
                              isBoundary);
             Time::timeScale = 0.0f;
-            if (ReviewShowUltraEdge()) return;
+            if (MatchPanels::ShowEdgeReview()) return;
             Time::timeScale = 1.0f;  // no review panel in the scene: the umpire's call stands
         }
 
@@ -109,9 +113,9 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
         EnableRun(false);
         lastBallRuns = runsScored;
         lastBallKind = EngineLastBowledBall();
-        StripHideStrip(true);
+        MatchPanels::HideBallStrip(true);
         if (quitting) return;
-        if (GameState::gameMode != 6) TestBallRebowlOffers();
+        if (GameState::gameMode != GameMode::arcadeSixes) TestBallRebowlOffers();
 
         TeamRecord* batting = BattingTeam();
         PlayerRecord* batter = BattingPlayer(batsmanID);
@@ -126,7 +130,7 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
         if (GameState::treatAsUserBatting || UserBats())
             UpdateStrikerConfidence(runsScored, validBall);
         if (UserBats() && runsScored >= 3) AiFieldSaveStrikerDirection();
-        SixMeterHide();
+        MatchPanels::HideSixDistance();
 
         // A no-ball is the engine's overstep; without an engine the result's own shape tells.
         const bool noBall =
@@ -153,8 +157,8 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
         batting->currentMatchScores += runsScored;
         batter->batting.RunsScored += runsScored;
         const int batterRuns = batter->batting.RunsScored;
-        if (batterRuns >= 100 && batterRuns % 50 >= 10 && GameState::gameMode != 2 &&
-            batter->milestoneFlag)
+        if (batterRuns >= 100 && batterRuns % 50 >= 10 &&
+            GameState::gameMode != GameMode::premierLeague && batter->milestoneFlag)
             batter->milestoneFlag = false;
 
         if (validBall == 1 || noBall) {
@@ -176,7 +180,8 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
 
         RefreshScoreTexts();
         OversStr = GetOverStr();
-        if (GameState::gameMode != 6) OversStr += "(" + std::to_string(GameState::matchOvers) + ")";
+        if (GameState::gameMode != GameMode::arcadeSixes)
+            OversStr += "(" + std::to_string(GameState::matchOvers) + ")";
 
         bool milestone = false;
         if (isWicket == 1) {
@@ -192,15 +197,15 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
                 else
                     ++batter->batting.Sixes;
                 // The arcade mode finishes every ball itself, so it shows no banner here.
-                if (!noBall && !milestone && GameState::gameMode != 6)
+                if (!noBall && !milestone && GameState::gameMode != GameMode::arcadeSixes)
                     InitAnimation(runsScored == 4 ? 0 : 1);
             }
-            StripUpdateScorecard();
+            MatchPanels::UpdateScoreStrip();
         } else {
             bowler->bowling.WicketsInBallCount = 0;
             RefreshBothScorecards();
             if (runsScored == 1 || runsScored == 3) SwapStrike();
-            StripUpdateScorecard();
+            MatchPanels::UpdateScoreStrip();
         }
 
         if (UserBats()) currentPartnership += runsScored + extraRun;
@@ -209,7 +214,7 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
         for (const auto& text : batting->ballUpdate)
             joined += text.value_or("");
         SavedMatchStore::ballUpdate = joined;
-        BallListSave();
+        MatchPanels::SaveBallList();
 
         GameState::FreeHit = noBall;
         if (noBall) GameState::BIndex = batsmanID;
@@ -218,7 +223,7 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
         ContinueAfterBall(validBall, canCountBall, runsScored, extraRun, isWicket, isBoundary,
                           noBall, milestone);
 
-        if (GameState::gameMode == 7 && !EngineLineFreeHit())
+        if (GameState::gameMode == GameMode::testMatch && !EngineLineFreeHit())
             UpdateLoftMeter(batsmanID, runsScored, isWicket);
         WriteStreakKeys();
     } catch (const std::exception& e) {
@@ -226,9 +231,15 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
     }
 }
 
+void GameCore::UpdateCurrentBall(const BallResult& ball) {
+    UpdateCurrentBall(ball.validBall, ball.canCountBall, ball.runsScored, ball.extraRun,
+                      ball.batsmanID, ball.isWicket, ball.wicketType, ball.bowlerID, ball.catcherID,
+                      ball.batsmanOut, ball.isBoundary);
+}
+
 void GameCore::ContinueAfterBall(int /*validBall*/, int canCountBall, int runsScored, int extraRun,
                                  int isWicket, bool isBoundary, bool noBall, bool milestone) {
-    const bool arcade = GameState::gameMode == 6;
+    const bool arcade = GameState::gameMode == GameMode::arcadeSixes;
     if ((isBoundary || isWicket == 1) && !arcade) {
         if (milestone && isWicket != 1) {
             milestoneRoutine =
@@ -265,7 +276,7 @@ void GameCore::ContinueAfterBall(int /*validBall*/, int canCountBall, int runsSc
 void GameCore::WicketBall(int validBall, int batsmanID, int wicketType, int bowlerID, int catcherID,
                           int batsmanOut) {
     TestWicketRebowlOffers();
-    if (rebowlStatus == -1 && GameState::gameMode != 7) return;
+    if (rebowlStatus == -1 && GameState::gameMode != GameMode::testMatch) return;
 
     TeamRecord* batting = BattingTeam();
     PlayerRecord* bowler = BowlingPlayer(bowlerID);
@@ -281,7 +292,7 @@ void GameCore::WicketBall(int validBall, int batsmanID, int wicketType, int bowl
     ProtectedPrefs::DeleteKey("partnershipXpGained");
     CanPauseGame = false;
     currentPartnership = 0;
-    StripHidePause(true);
+    MatchPanels::HidePause(true);
 
     // The next batter, when one is left: a side all out sends nobody in, and a dismissed
     // player's status is never overwritten.
@@ -311,7 +322,7 @@ void GameCore::WicketBall(int validBall, int batsmanID, int wicketType, int bowl
         currentBall < static_cast<int>(batting->ballUpdate.size()))
         batting->ballUpdate[static_cast<std::size_t>(currentBall)] = "W";
     ++batting->currentMatchWickets;
-    if (GameState::gameMode == 7) {
+    if (GameState::gameMode == GameMode::testMatch) {
         if (TestInningsSlot() == 1)
             ++batting->currentMatchWickets1;
         else
@@ -319,14 +330,14 @@ void GameCore::WicketBall(int validBall, int batsmanID, int wicketType, int bowl
     }
     out->batting.FOW = batting->currentMatchScores;
 
-    if (wicketType == 4) {
+    if (wicketType == WicketKind::runOut) {
         bowler->bowling.WicketsInBallCount = 0;
         out->batting.Status = "run out";
         if (newBatter) PlaceNewBatsmanAfterRunOut(catcherID, batsmanOut);
     } else {
         ++WicketsInOver;
         ++bowler->bowling.Wicket;
-        if (GameState::gameMode == 7) {
+        if (GameState::gameMode == GameMode::testMatch) {
             if (TestInningsSlot() == 1)
                 ++bowler->bowling.Wicket1;
             else
@@ -337,7 +348,7 @@ void GameCore::WicketBall(int validBall, int batsmanID, int wicketType, int bowl
         std::string text;
         for (const DismissalRow& row : kDismissals)
             if (row.kind == wicketType) text = row.text;
-        if (wicketType == 3) {
+        if (wicketType == WicketKind::caught) {
             const auto& map = GameState::fielderSquadIndex;
             if (catcherID >= 0 && catcherID < static_cast<int>(map.size()) &&
                 map[static_cast<std::size_t>(catcherID)] == bowlerID)
@@ -405,7 +416,7 @@ void GameCore::PlaceNewBatsmanAfterDismissal(int wicketType, int batsmanOut) {
                         " is at neither end");
         return;
     }
-    if (wicketType != 3) return;
+    if (wicketType != WicketKind::caught) return;
     // After a catch the batters may have crossed: the striker's figure tells who faces next.
     const int partner = striker == NewBatsmanIndex ? runner : striker;
     if (EngineStrikerZ() < 0.0f) {
@@ -455,9 +466,10 @@ void GameCore::CurrentBallUpdate(int /*canCountBall*/, int /*extraRun*/) {
     if (GameState::myTeamIndex >= 0 &&
         GameState::myTeamIndex < static_cast<int>(GameState::teams.size()))
         mine = &GameState::teams[static_cast<std::size_t>(GameState::myTeamIndex)];
-    if (GameState::currentInnings == 1 && inningsCompleted && GameState::gameMode != 7)
+    if (GameState::currentInnings == 1 && inningsCompleted &&
+        GameState::gameMode != GameMode::testMatch)
         SavedMatchStore::DeleteSavedMatch();
-    else if (GameState::gameMode == 4 && mine &&
+    else if (GameState::gameMode == GameMode::superOver && mine &&
              mine->currentMatchWickets >= GameState::wicketsPerInnings)
         SavedMatchStore::DeleteSavedMatch();
     else

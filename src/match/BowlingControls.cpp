@@ -3,7 +3,7 @@
 
 #include "engine/GameEngine.h"
 #include "match/GameCore.h"
-#include "match/PauseGamePanel.h"
+#include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Image.h"
@@ -25,7 +25,7 @@ void BowlingControls::Hide(bool hide) {
         if (Lengths) Lengths->SetActive(false);
         return;
     }
-    if (auto* pause = PauseGamePanel::Instance()) pause->Hide(true);
+    MatchPanels::HidePauseMenu(true);
     if (Panel) Panel->SetActive(true);
     if (Lengths) Lengths->SetActive(UserBowls());
 }
@@ -37,7 +37,7 @@ void BowlingControls::ActivateBowlingControls() {
     // The computer oversteps now and then: its fill then lands in the no-ball zone.
     float fill = Random::Range(0.2f, 0.815f);
     if (fill >= 0.815f) fill = 0.8149f;
-    if (Random::Range(0, 100) > 97 && GameState::gameMode != 6) {
+    if (Random::Range(0, 100) > 97 && GameState::gameMode != GameMode::arcadeSixes) {
         fill = Random::Range(0.815f, 0.95f);
         if (engine) engine->ComputerCanNowBowlNoBall();
     }

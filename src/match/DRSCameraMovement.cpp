@@ -4,7 +4,7 @@
 
 #include "engine/GameEngine.h"
 #include "engine/Reviews.h"
-#include "match/DRSPanel.h"
+#include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
@@ -80,7 +80,7 @@ void DRSCameraMovement::FixAtStump2Crease() {
         reviewCamera->fieldOfView = 40.0f;
         reviewCamera->SetEnabled(true);
     }
-    if (auto* panel = DRSPanel::Instance()) panel->ResetPanelTransition();
+    MatchPanels::OpenReviewResults();
 }
 
 void DRSCameraMovement::HitStump(float delay) {
@@ -119,10 +119,7 @@ void DRSCameraMovement::DRSCompleted() {
     if (reviewCamera) reviewCamera->SetEnabled(false);
     stumpViewShown = impactsShown = renderersHidden = pitchTopShown = hitStumpStarted = false;
     if (LBWINlineIndicator) LBWINlineIndicator->SetActive(false);
-    if (auto* panel = DRSPanel::Instance()) {
-        if (panel->DRSResultUIPanel[3]) panel->DRSResultUIPanel[3]->SetActive(false);
-        if (panel->DRSResultUIHolder) panel->DRSResultUIHolder->SetActive(false);
-    }
+    MatchPanels::CloseReviewResults();
     if (auto* engine = GameEngine::Instance()) {
         engine->EnableAllSkinRenderers(true);
         engine->ShowBowler(false);

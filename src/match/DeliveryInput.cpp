@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "state/GameState.h"
 
 namespace {
@@ -49,7 +49,7 @@ void GameCore::BowlNextBall() {
     deliveryPending = true;
     const bool userBats = UserBats();
     EngineBowlNextBall(userBats ? "user" : "computer", userBats ? "computer" : "user");
-    BattingControlsLoftMeterFill(GameState::StrikerIndex);
+    MatchPanels::FillLoftMeter(GameState::StrikerIndex);
     if (GameState::fielderChangeIndex != GameState::appliedFielderChangeIndex)
         GameState::appliedFielderChangeIndex = GameState::fielderChangeIndex;
 }
@@ -59,8 +59,8 @@ void GameCore::ResetBallFlags() {
     shotDone = false;
     IsWicketBall = false;
     batsmanOutIndex = -1;
-    StripHide(false);
-    FieldPanelHide(false);
+    MatchPanels::HideScoreStrip(false);
+    MatchPanels::HideFieldPanel(false);
 }
 
 void GameCore::PrepareDeliveryPlayers() {
@@ -69,8 +69,8 @@ void GameCore::PrepareDeliveryPlayers() {
     const PlayerRecord* bowler = BowlingPlayer(GameState::CurrentBowlerIndex);
     if (bowler)
         if (auto hand = HandFromCode(bowler->bowling.bowlingHand)) GameState::bowlerHand = hand;
-    if (GameState::gameMode == 4) return;
-    if (GameState::gameMode == 5) {
+    if (GameState::gameMode == GameMode::superOver) return;
+    if (GameState::gameMode == GameMode::superChase) {
         GameState::bowlerTypeCode = Random::Range(0, 3);
         return;
     }
@@ -93,27 +93,27 @@ void GameCore::ShowBowlingInterface(bool show) {
     const bool secondInnings = GameState::currentInnings != 0;
     if (show) {
         if (!UserBats()) bowlingInputStep = 0;
-        action = 4;
-        StripHide(false);
-        if (secondInnings) StripTargetToWin();
-        BowlingControlsHide(false);
-        BowlingControlsActivate();
-        if (!UserBats()) FieldPanelShowButtons(true);
+        action = CoreAction::userBowling;
+        MatchPanels::HideScoreStrip(false);
+        if (secondInnings) MatchPanels::UpdateTargetToWin();
+        MatchPanels::HideBowlingControls(false);
+        MatchPanels::OpenBowlingControls();
+        if (!UserBats()) MatchPanels::ShowFieldPanelButtons(true);
     } else {
-        action = -1;
+        action = CoreAction::none;
         if (secondInnings) {
-            StripHide(false);
-            StripTargetToWin();
+            MatchPanels::HideScoreStrip(false);
+            MatchPanels::UpdateTargetToWin();
         } else {
-            StripHide(true);
+            MatchPanels::HideScoreStrip(true);
         }
-        BowlingControlsHide(true);
+        MatchPanels::HideBowlingControls(true);
     }
 }
 
 void GameCore::LockSpeed() {
     EngineBlockBowlerSideChange();
-    FieldPanelShowButtons(false);
+    MatchPanels::ShowFieldPanelButtons(false);
 }
 
 void GameCore::SendBowlingDatasToGame() {
@@ -134,21 +134,21 @@ void GameCore::EnableShotSelection(bool enable) {
 
 void GameCore::EnableShot(bool on) {
     if (!UserBats() || GameState::replayInProgress) return;
-    BattingControlsHide(false);
-    BattingControlsEnableShot(on);
-    action = on ? 5 : -1;
+    MatchPanels::HideBattingControls(false);
+    MatchPanels::EnableShotButtons(on);
+    action = on ? CoreAction::userShot : CoreAction::none;
 }
 
 void GameCore::EnableRun(bool on) {
     inputPhase = -1;
     if (!UserBats() || GameState::replayInProgress) return;
-    action = on ? 6 : -1;
-    BattingControlsRunRoutine(on);
+    action = on ? CoreAction::runningAllowed : CoreAction::none;
+    MatchPanels::ShowRunButtons(on);
 }
 
 void GameCore::EnableCancelRun(bool on) {
     if (!UserBats() || GameState::replayInProgress) return;
-    BattingControlsCancelButton(on);
+    MatchPanels::ShowCancelRunButton(on);
 }
 
 void GameCore::InitRun(bool on) {
@@ -191,7 +191,7 @@ void GameCore::GetTheShot() {
         for (const DirectionRow& row : kDirections)
             if (angle >= row.from && angle < row.to) shotDirection = row.direction;
     EngineSetShotAngle(angle);
-    ShotSelected(BattingControlsLofted(), shotDirection);
+    ShotSelected(MatchPanels::LoftedShotChosen(), shotDirection);
 }
 
 void GameCore::ShotSelected(bool lofted, int direction) {
@@ -213,16 +213,3 @@ void GameCore::DetectBatsmanMove() {}
 void GameCore::DetectBatsmanShotMouse() {}
 void GameCore::DetectBatsmanMoveMouse() {}
 void GameCore::HandleTapsAndKeys() {}
-
-// ---- per-frame step ----------------------------------------------------------------------------
-
-void GameCore::Update() {
-    if (quitting || SkipUpdate || !GameState::gameRunning) return;
-    if (action == 2 || action == 3 || action == -20 || action == -10) IntroUpdate();
-    HandleTapsAndKeys();
-    if (inputPhase == 11 && UserBats()) DetectBatsmanShot();
-    if (inputPhase == 10) DetectBatsmanMove();
-    if (SkipBtn && action != -20 && action != 2 && action != 3 && replayKind.empty())
-        SkipBtn->SetActive(false);
-    if (GameState::replayInProgress || replayKind == "stumpingReplay") BlinkActionReplay();
-}

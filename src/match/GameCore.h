@@ -1,11 +1,18 @@
 // The match scene's controller: starts or resumes a match, turns every reported ball into runs,
 // extras, wickets and figures, moves on to the next ball, over, innings or result, and keeps the
-// per-match counters. The match data itself lives in GameState and the team records.
+// per-match counters. The match data itself lives in GameState and the team records; the panels
+// are reached through MatchPanels.
 //
-// Sections: [fields] counters, over and ball, controller state, replays, rebowl, input, texts;
-// [start] start, resume, innings sides; [ball] ball result; [flow] overs, innings, result;
-// [counters] counters, streaks, milestones; [delivery] delivery hand-off and input;
-// [replay] banners, replays, pause, sounds; [links] calls into the engine and the panels.
+// Where each area lives (the class's sections below carry the same tags):
+//   GameCore.cpp         creation, hooks and the per-frame step
+//   MatchStart.cpp       [start] start, resume, innings sides, fielders; shared look-ups
+//   BallResult.cpp       [ball] the ball result, wickets, the end-of-ball snapshot
+//   OversAndInnings.cpp  [flow] overs, innings, change of batter, the result, leaving
+//   MatchCounters.cpp    [counters] counters, streaks, milestones, maidens, the loft meter
+//   DeliveryInput.cpp    [delivery] delivery hand-off, controls and the batting swipe
+//   ReplaysAndPause.cpp  [replay] banners, replays, pause and sounds
+//   RebowlOffers.cpp     rebowl offers
+//   GameCoreLinks.cpp    [links] calls into the engine and the computer's field planner
 #pragma once
 
 #include <array>
@@ -18,8 +25,25 @@
 #include "state/Singleton.h"
 
 class GameObject;
+struct BallResult;
 struct PlayerRecord;
 struct TeamRecord;
+
+// GameCore::action: what the controller waits on.
+namespace CoreAction {
+inline constexpr int inningsIntro = -20;
+inline constexpr int matchIntro = -10;
+inline constexpr int none = -1;  // nothing pending
+inline constexpr int battingScorecard = 0;
+inline constexpr int bowlingScorecard = 1;
+inline constexpr int entryCard = 2;
+inline constexpr int exitCard = 3;
+inline constexpr int userBowling = 4;
+inline constexpr int userShot = 5;
+inline constexpr int runningAllowed = 6;
+inline constexpr int matchSummary = 8;
+inline constexpr int targetPanel = 10;
+}  // namespace CoreAction
 
 class GameCore : public Singleton<GameCore> {
 public:
@@ -58,10 +82,8 @@ public:
     // A delivery has been asked of the engine and its result has not come back yet.
     bool deliveryPending = false;
 
-    // ---- [fields] controller state: -20 innings intro, -10 match intro, -1 nothing pending,
-    // 0 batting scorecard, 1 bowling scorecard, 2 entry card, 3 exit card, 4 user bowling,
-    // 5 user shot, 6 running allowed, 8 match summary, 10 target panel
-    int action = -1;
+    // ---- [fields] controller state
+    int action = CoreAction::none;  // a CoreAction
     bool CanPauseGame = false;
     bool CanResumeGame = false;
     bool isGamePaused = false;
@@ -148,6 +170,7 @@ public:
     void UpdateCurrentBall(int validBall, int canCountBall, int runsScored, int extraRun,
                            int batsmanID, int isWicket, int wicketType, int bowlerID, int catcherID,
                            int batsmanOut, bool isBoundary);
+    void UpdateCurrentBall(const BallResult& ball);  // the same, from the engine's report
     void WicketBall(int validBall, int batsmanID, int wicketType, int bowlerID, int catcherID,
                     int batsmanOut);
     void CurrentBallUpdate(int canCountBall, int extraRun);
@@ -274,9 +297,9 @@ private:
     void TestBallRebowlOffers();
     void TestWicketRebowlOffers();
 
-    // ---- [links] calls into the engine and the panels, one helper per call. Helpers whose
-    // target completes with a callback return false when the target is absent, so the caller
-    // can continue at once (headless play).
+    // ---- [links] calls into the engine, one helper per call. Helpers whose target completes
+    // with a callback return false when the target is absent, so the caller can continue at
+    // once (headless play).
     bool EngineReady() const;
     void EngineBowlNextBall(const std::string& battingSide, const std::string& bowlingSide);
     void EngineStartBowling();
@@ -317,76 +340,16 @@ private:
     bool EngineEdgeReviewDue() const;
     void EngineParkResult(const std::array<int, 10>& values, bool isBoundary);
 
-    void StripHideStrip(bool hide);
-    void StripHide(bool hide);
-    void StripHidePause(bool hide);
-    void StripUpdateScorecard();
-    void StripNewOver();
-    void StripShowTargetScreen(bool show);
-    void StripTargetToWin();
-    void BallListAdd(const std::string& text, const std::string& kind);
-    void BallListSave();
-
-    void BattingCardSetInnings(int innings);
-    void BattingCardUpdate();
-    void BattingCardRestartGame();
-    void BattingCardReset();
-    void BattingCardUpdateWicket(int batsmanIndex);
-    void BattingCardShow(bool show);
-    void BattingCardTeamNameOpaque();
-    void BowlingCardUpdate();
-    void BowlingCardReset();
-    void BowlingCardRestartGame();
-    void BowlingCardInningsCompleted();
-    void BowlingCardOverCompleted();
-    bool BowlingCardShow();
-    void BowlingCardContinue();
-    void BowlingCardContinueSelected();
-    void BowlingCardTeamNameOpaque();
-
-    void FieldPanelHide(bool hide);
-    void FieldPanelSetFieldPreview();
-    void FieldPanelHideAlert();
-    void FieldPanelShowButtons(bool show);
+    // The computer's field planner: a resumed match carries on with its saved field; the
+    // planner counts the striker's scoring hits only while it is enabled.
     void AiFieldSetSavedField();
     void AiFieldSaveStrikerDirection();
-    bool TargetPanelShow();
-    bool MatchSummaryShow();
-    bool EndOfOverPanelShow();
-    void ExitCardFill(int teamIndex, int batsmanIndex);
-    void ExitCardShow(bool show);
-    void EntryCardFill(int teamIndex, int batsmanIndex);
-    void EntryCardShow(bool show);
-    bool IntroStartNewMatch();
-    bool IntroBatsmanExit();
-    bool IntroBatsmanEntry();
-    void IntroUpdate();
-    bool AdShowExitOverlay();
-    void BattingControlsLoftMeterFill(int batsmanIndex);
-    void BattingControlsHide(bool hide);
-    void BattingControlsEnableShot(bool on);
-    void BattingControlsRunRoutine(bool on);
-    void BattingControlsCancelButton(bool on);
-    bool BattingControlsLofted() const;
-    void BowlingControlsHide(bool hide);
-    void BowlingControlsActivate();
-    void PauseMenuHide(bool hide);
-    void PauseMenuShowBackground();
-    void SixMeterHide();
-    bool BannerStart(int kind);
-    void BannerHide();
-    bool ReviewShowUltraEdge();
-    void SoundCommentary(const std::string& key);
-    void SoundEffect(const std::string& key);
-    void SoundRemoveGameSounds();
-    void BackKeyLiftBlock();
-    void BackKeyEnable();
-    void BackKeyClear();
-    void LoadHomeScene();
-    bool TournamentFailedShow();
-    void LeagueProgressLoad();
+    // The flagmen's flags and the pitch texture dress the controller's own scene objects (not
+    // wired yet).
     void FlagmenApply(const std::vector<Ref<GameObject>>& flagmen, const std::string& abbr);
     void PitchApplyTexture(const std::string& texture);
+    // Straight to the home menu, until the scene-loading panel takes the way back over.
+    void LoadHomeScene();
 
     Coroutine milestoneRoutine;
     int sceneLoadedListener = -1;

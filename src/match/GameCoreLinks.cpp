@@ -1,8 +1,8 @@
-// Every call the match controller makes into the engine and the match panels, one small helper
-// each, so the controller reads as its rules and a panel is wired in one line. Helpers whose
-// target reports back later return false when the target is not in the scene, and the controller
-// then goes on at once (headless play). An empty body is a call whose target is not in the game
-// yet.
+// Every call the match controller makes into the engine and the computer's field planner, one
+// small helper each, so the controller reads as its rules. Helpers whose target reports back
+// later return false when the target is not in the scene, and the controller then goes on at once
+// (headless play). An empty body is a call whose target is not in the game yet. The panels are
+// reached through MatchPanels.
 #include "match/GameCore.h"
 
 #include "engine/BallCycle.h"
@@ -15,15 +15,7 @@
 #include "engine/ShotPlay.h"
 #include "engine/StruckBall.h"
 #include "match/AIFieldSetupController.h"
-#include "match/BattingControls.h"
-#include "match/BowlingControls.h"
-#include "match/FieldSetupPanel.h"
-#include "match/PauseGamePanel.h"
-#include "match/Scoreboard.h"
-#include "match/ScoreboardBallList.h"
-#include "match/SixDistanceMeter.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "state/GameState.h"
 
@@ -171,61 +163,8 @@ void GameCore::EngineParkResult(const std::array<int, 10>& v, bool isBoundary) {
     e->reviews.parked = {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], isBoundary};
 }
 
-// ---- score strip and ball list ------------------------------------------------------------------
+// ---- the computer's field planner -------------------------------------------------------------
 
-void GameCore::StripHideStrip(bool /*hide*/) {}  // not wired yet
-void GameCore::StripHide(bool hide) {
-    if (auto* strip = Scoreboard::Instance()) strip->Hide(hide);
-}
-void GameCore::StripHidePause(bool hide) {
-    if (auto* strip = Scoreboard::Instance()) strip->HidePause(hide);
-}
-void GameCore::StripUpdateScorecard() {
-    if (auto* strip = Scoreboard::Instance()) strip->UpdateScorecard();
-}
-void GameCore::StripNewOver() {
-    // The strip empties the over's ball texts when it starts a new over.
-    if (TeamRecord* batting = BattingTeam())
-        for (auto& text : batting->ballUpdate)
-            text = "";
-}
-void GameCore::StripShowTargetScreen(bool /*show*/) {}  // not wired yet
-void GameCore::StripTargetToWin() {}                    // not wired yet
-void GameCore::BallListAdd(const std::string& /*text*/, const std::string& /*kind*/) {
-}  // not wired yet
-void GameCore::BallListSave() {
-    if (auto* list = ScoreboardBallList::Instance()) list->SaveBallList();
-}
-
-// ---- scorecards (not wired yet) ----------------------------------------------------------------
-
-void GameCore::BattingCardSetInnings(int /*innings*/) {}
-void GameCore::BattingCardUpdate() {}
-void GameCore::BattingCardRestartGame() {}
-void GameCore::BattingCardReset() {}
-void GameCore::BattingCardUpdateWicket(int /*batsmanIndex*/) {}
-void GameCore::BattingCardShow(bool /*show*/) {}
-void GameCore::BattingCardTeamNameOpaque() {}
-void GameCore::BowlingCardUpdate() {}
-void GameCore::BowlingCardReset() {}
-void GameCore::BowlingCardRestartGame() {}
-void GameCore::BowlingCardInningsCompleted() {}
-void GameCore::BowlingCardOverCompleted() {}
-bool GameCore::BowlingCardShow() {
-    return false;
-}
-void GameCore::BowlingCardContinue() {}
-void GameCore::BowlingCardContinueSelected() {}
-void GameCore::BowlingCardTeamNameOpaque() {}
-
-// ---- field set-up, panels, cards and intro ------------------------------------------------------
-
-void GameCore::FieldPanelHide(bool hide) {
-    if (auto* panel = FieldSetupPanel::Instance()) panel->Hide(hide);
-}
-void GameCore::FieldPanelSetFieldPreview() {}
-void GameCore::FieldPanelHideAlert() {}
-void GameCore::FieldPanelShowButtons(bool /*show*/) {}
 void GameCore::AiFieldSetSavedField() {
     if (auto* planner = AIFieldSetupController::Instance()) planner->SetSavedField();
 }
@@ -233,82 +172,3 @@ void GameCore::AiFieldSaveStrikerDirection() {
     auto* planner = AIFieldSetupController::Instance();
     if (planner && planner->enabled()) planner->SaveStrikerHittingDirections();
 }
-bool GameCore::TargetPanelShow() {
-    return false;
-}
-bool GameCore::MatchSummaryShow() {
-    return false;
-}
-bool GameCore::EndOfOverPanelShow() {
-    return false;
-}
-void GameCore::ExitCardFill(int /*teamIndex*/, int /*batsmanIndex*/) {}
-void GameCore::ExitCardShow(bool /*show*/) {}
-void GameCore::EntryCardFill(int /*teamIndex*/, int /*batsmanIndex*/) {}
-void GameCore::EntryCardShow(bool /*show*/) {}
-bool GameCore::IntroStartNewMatch() {
-    return false;
-}
-bool GameCore::IntroBatsmanExit() {
-    return false;
-}
-bool GameCore::IntroBatsmanEntry() {
-    return false;
-}
-void GameCore::IntroUpdate() {}
-bool GameCore::AdShowExitOverlay() {
-    return false;
-}
-
-// ---- controls, pause menu, banner, review, sound ------------------------------------------------
-
-void GameCore::BattingControlsLoftMeterFill(int /*batsmanIndex*/) {}
-void GameCore::BattingControlsHide(bool hide) {
-    if (auto* panel = BattingControls::Instance()) panel->HidePanel(hide);
-}
-void GameCore::BattingControlsEnableShot(bool /*on*/) {}
-void GameCore::BattingControlsRunRoutine(bool /*on*/) {}
-void GameCore::BattingControlsCancelButton(bool /*on*/) {}
-bool GameCore::BattingControlsLofted() const {
-    auto* panel = BattingControls::Instance();
-    return panel ? panel->lofted : GameState::loftedShots;
-}
-void GameCore::BowlingControlsHide(bool hide) {
-    if (auto* panel = BowlingControls::Instance()) panel->Hide(hide);
-}
-void GameCore::BowlingControlsActivate() {
-    if (auto* panel = BowlingControls::Instance()) panel->ActivateBowlingControls();
-}
-void GameCore::PauseMenuHide(bool hide) {
-    if (auto* menu = PauseGamePanel::Instance()) menu->Hide(hide);
-}
-void GameCore::PauseMenuShowBackground() {}
-void GameCore::SixMeterHide() {
-    if (auto* meter = SixDistanceMeter::Instance()) meter->ShowDistance(false);
-}
-bool GameCore::BannerStart(int /*kind*/) {
-    return false;
-}
-void GameCore::BannerHide() {}
-bool GameCore::ReviewShowUltraEdge() {
-    return false;
-}
-void GameCore::SoundCommentary(const std::string& /*key*/) {}
-void GameCore::SoundEffect(const std::string& /*key*/) {}
-void GameCore::SoundRemoveGameSounds() {}
-
-// ---- scenes, back key, league, flags and pitch (not wired yet) ---------------------------------
-
-void GameCore::BackKeyLiftBlock() {}
-void GameCore::BackKeyEnable() {}
-void GameCore::BackKeyClear() {}
-void GameCore::LoadHomeScene() {
-    SceneManager::LoadScene("Home");  // straight, until the scene-loading panel takes it over
-}
-bool GameCore::TournamentFailedShow() {
-    return false;
-}
-void GameCore::LeagueProgressLoad() {}
-void GameCore::FlagmenApply(const std::vector<Ref<GameObject>>& /*flagmen*/,
-                            const std::string& /*abbr*/) {}
-void GameCore::PitchApplyTexture(const std::string& /*texture*/) {}

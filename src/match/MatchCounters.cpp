@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/MatchPanels.h"
 #include "platform/core/ProtectedPrefs.h"
+#include "state/BallResult.h"
 #include "state/GameState.h"
 #include "state/UserDataStore.h"
 
@@ -84,11 +86,12 @@ void GameCore::ApplyStreaks(int validBall, int runsScored, int extraRun, int isW
             ++GameState::wicketStreak;
         }
         if (!userBats) {
-            if (wicketType == 1)
+            if (wicketType == WicketKind::bowled)
                 AddToCounter(CounterWicketBowled, "CounterWicketBowled");
-            else if (wicketType == 3 || wicketType == 5)
+            else if (wicketType == WicketKind::caught || wicketType == WicketKind::caughtBehind)
                 AddToCounter(CounterWicketCatch, "CounterWicketCatch");
-            else if (wicketType == 2 || wicketType == 4 || wicketType == 6)
+            else if (wicketType == WicketKind::legBefore || wicketType == WicketKind::runOut ||
+                     wicketType == WicketKind::stumped)
                 AddToCounter(CounterWicketOthers, "CounterWicketOthers");
         }
     }
@@ -206,14 +209,14 @@ void GameCore::CheckMaidenOver() {
     if (!UserBats()) AddToCounter(CounterMaiden, "CounterMaiden");
     if (PlayerRecord* bowler = BowlingPlayer(GameState::CurrentBowlerIndex)) {
         ++bowler->bowling.Maiden;
-        if (GameState::gameMode == 7) {
+        if (GameState::gameMode == GameMode::testMatch) {
             if (GameState::currentInnings < 2)
                 ++bowler->bowling.Maiden1;
             else
                 ++bowler->bowling.Maiden2;
         }
     }
-    BowlingCardUpdate();
+    MatchPanels::UpdateBowlingCard();
 }
 
 float GameCore::MeterStepByDifficulty(int runs, int isWicket) const {
@@ -240,5 +243,5 @@ void GameCore::UpdateLoftMeter(int batterIndex, int runs, int isWicket) {
     }
     meter = std::clamp(meter, 30.0f, 100.0f);
     GameState::loftedShots = false;
-    BattingControlsLoftMeterFill(batterIndex);
+    MatchPanels::FillLoftMeter(batterIndex);
 }

@@ -6,12 +6,10 @@
 #include <cmath>
 #include <string_view>
 
+#include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ProtectedPrefs.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 #include "state/GameState.h"
-#include "state/RewardTable.h"
 #include "state/SavedMatchStore.h"
 
 namespace {
@@ -114,65 +112,6 @@ std::string GameCore::ModeKey(const char* name) {
     return std::to_string(GameState::gameMode) + name;
 }
 
-// ---- hooks -------------------------------------------------------------------------------------
-
-const MethodTable* GameCore::Methods() const {
-    static const MethodTable table = MethodTable::Of<GameCore>({
-        {"ShowBatsmamInfoView", &GameCore::ShowBatsmamInfoView},
-        {"StoppedExitView", &GameCore::StoppedExitView},
-        {"HoldRecordView", &GameCore::HoldRecordView},
-        {"ResumeAfterBatsmanEntry", &GameCore::ResumeAfterBatsmanEntry},
-        {"BatsmanExitStopped", &GameCore::BatsmanExitStopped},
-        {"BatsmanEntryStopped", &GameCore::BatsmanEntryStopped},
-        {"NewMatchIntroCompleted", &GameCore::NewMatchIntroCompleted},
-        {"OnExitAdClosed", &GameCore::OnExitAdClosed},
-        {"AnimationCompleted", &GameCore::AnimationCompleted},
-        {"ClearRunRequest", &GameCore::ClearRunRequest},
-        {"ReplayCompleted", &GameCore::ReplayCompleted},
-        {"SkipReplay", &GameCore::SkipReplay},
-    });
-    return &table;
-}
-
-void GameCore::Awake() {
-    Singleton<GameCore>::Awake();
-    ReadModeDifficulty();
-    SelectPitch();
-    firstScorecard = true;
-    GameState::matchQuitting = false;
-    replayKind = "";
-    GameState::matchFinished = false;
-    GameState::FillOversTable();
-    RewardTable::FillRewardTable();
-}
-
-void GameCore::OnEnable() {
-    sceneLoadedListener = SceneManager::AddSceneLoaded([this](const Scene&) { OnSceneLoaded(); });
-}
-
-void GameCore::OnDisable() {
-    if (sceneLoadedListener >= 0) SceneManager::RemoveSceneLoaded(sceneLoadedListener);
-    sceneLoadedListener = -1;
-}
-
-void GameCore::OnSceneLoaded() {
-    GameState::matchStarting = false;
-}
-
-void GameCore::Start() {
-    if (ActionTxt) ActionTxt->SetActive(false);
-    if (SkipBtn) SkipBtn->SetActive(false);
-    if (rvPopup) rvPopup->SetActive(false);
-    Time::timeScale = 1.0f;
-    if (GameState::resumeSavedMatch) {
-        BackKeyLiftBlock();
-        ResumeSavedMatch();
-    } else {
-        StartNewMatch();
-    }
-    SetFlagmenFlags();
-}
-
 // ---- start and resume ----------------------------------------------------------------------
 
 void GameCore::ReadModeDifficulty() {
@@ -201,19 +140,23 @@ void GameCore::SetFlagmenFlags() {
         FlagmenApply(oppTeamFlagman, theirs->abbr.value_or(""));
 }
 
+void GameCore::FlagmenApply(const std::vector<Ref<GameObject>>& /*flagmen*/,
+                            const std::string& /*abbr*/) {}
+void GameCore::PitchApplyTexture(const std::string& /*texture*/) {}
+
 void GameCore::StartNewMatch() {
     GameState::wicketsPerInnings = 10;
-    if (GameState::gameMode == 4) {
+    if (GameState::gameMode == GameMode::superOver) {
         GameState::matchOvers = 1;
         GameState::wicketsPerInnings = 2;
     }
     GameState::currentInnings = 0;
-    BattingControlsLoftMeterFill(GameState::StrikerIndex);
+    MatchPanels::FillLoftMeter(GameState::StrikerIndex);
     DeleteKeys();
     FormatPlayerNames();
     TrimPlayerNames();
-    action = -10;
-    if (!IntroStartNewMatch()) Invoke("NewMatchIntroCompleted", 0.0f);
+    action = CoreAction::matchIntro;
+    if (!MatchPanels::StartMatchIntro()) Invoke("NewMatchIntroCompleted", 0.0f);
 }
 
 void GameCore::FormatPlayerNames() {
@@ -225,13 +168,13 @@ void GameCore::TrimPlayerNames() {
 }
 
 void GameCore::ResumeSavedMatch() {
-    BattingControlsLoftMeterFill(GameState::StrikerIndex);
+    MatchPanels::FillLoftMeter(GameState::StrikerIndex);
     GameState::wicketsPerInnings = 10;
-    if (GameState::gameMode == 4) {
+    if (GameState::gameMode == GameMode::superOver) {
         GameState::matchOvers = 1;
         GameState::wicketsPerInnings = 2;
     }
-    if (GameState::gameMode == 2) LeagueProgressLoad();
+    if (GameState::gameMode == GameMode::premierLeague) MatchPanels::LoadLeagueProgress();
 
     // A snapshot that is gone or does not fit the loaded teams cannot be played on.
     bool restored = SavedMatchStore::ResumeSavedMatchData();
@@ -302,11 +245,11 @@ void GameCore::RestartGame() {
         if (bar == std::string::npos) break;  // the piece after the last "|" is not an entry
         std::string piece = list.substr(start, bar - start);
         if (piece == " ") break;
-        BallListAdd(piece, " ");
+        MatchPanels::AddBallToList(piece, " ");
         start = bar + 1;
     }
 
-    if (GameState::currentInnings == 1 && GameState::gameMode != 7)
+    if (GameState::currentInnings == 1 && GameState::gameMode != GameMode::testMatch)
         GameState::target = bowling->currentMatchScores + 1;
 
     AiFieldSetSavedField();
@@ -314,7 +257,7 @@ void GameCore::RestartGame() {
     SetFielders();
 
     RefreshScoreTexts();
-    if (GameState::gameMode == 7) {  // the test innings under way
+    if (GameState::gameMode == GameMode::testMatch) {  // the test innings under way
         const bool first = GameState::currentInnings < 2;
         ScoreStr =
             std::to_string(first ? batting->currentMatchScores1 : batting->currentMatchScores2) +
@@ -323,11 +266,11 @@ void GameCore::RestartGame() {
     }
     OversStr = GetOverStr() + "(" + std::to_string(GameState::matchOvers) + ")";
 
-    BattingCardRestartGame();
-    BowlingCardReset();
-    FieldPanelSetFieldPreview();
-    BowlingCardRestartGame();
-    StripUpdateScorecard();
+    MatchPanels::RestoreBattingCard();
+    MatchPanels::ResetBowlingCard();
+    MatchPanels::RestoreFieldPreview();
+    MatchPanels::RestoreBowlingCard();
+    MatchPanels::UpdateScoreStrip();
     EngineNewInnings();
     EngineResetFielders();
     EngineRestartBowlerSide(GameState::BowlerSide.value_or("right"));
@@ -346,7 +289,7 @@ void GameCore::RestartGame() {
 
 void GameCore::SyncMilestoneCelebrated(int batterIndex) {
     PlayerRecord* batter = BattingPlayer(batterIndex);
-    if (!batter || GameState::gameMode == 2) return;
+    if (!batter || GameState::gameMode == GameMode::premierLeague) return;
     int runs = batter->batting.RunsScored;
     if (runs >= 100 && runs % 50 <= 5 && batter->reachedCentury)
         batter->milestoneFlag = true;
@@ -358,27 +301,27 @@ void GameCore::InningsEndSetUp() {
     EngineSetFieldRestriction(true);
     GameState::fielderChangeIndex = 1;
     GameState::computerFielderChangeIndex = 0;
-    StripHide(true);
-    FieldPanelHide(true);
+    MatchPanels::HideScoreStrip(true);
+    MatchPanels::HideFieldPanel(true);
 }
 
 void GameCore::EndInningsOnResume() {
-    if (GameState::gameMode == 4) {
+    if (GameState::gameMode == GameMode::superOver) {
         SavedMatchStore::DeleteSavedMatch();
         InningsEndSetUp();
-        BowlingCardInningsCompleted();
+        MatchPanels::CloseBowlingCardInnings();
         return;
     }
     InningsEndSetUp();
-    BowlingCardInningsCompleted();
-    if (GameState::gameMode == 7) {
+    MatchPanels::CloseBowlingCardInnings();
+    if (GameState::gameMode == GameMode::testMatch) {
         ShowBattingScoreCard();
     } else if (GameState::currentInnings == 1) {
         GameState::matchFinished = true;
-        MatchSummaryShow();
+        MatchPanels::ShowMatchSummary();
     } else {
-        action = 10;
-        TargetPanelShow();
+        action = CoreAction::targetPanel;
+        MatchPanels::ShowTargetPanel();
     }
 }
 
@@ -392,14 +335,14 @@ void GameCore::SetInningsSides() {
         GameState::BowlingTeamIndex = bowls;
     };
     switch (GameState::gameMode) {
-        case 4:
+        case GameMode::superOver:
             GameState::matchOvers = 1;
             if (GameState::tossChoice == "bat")
                 sides(mine, theirs);
             else
                 sides(theirs, mine);
             break;
-        case 5:
+        case GameMode::superChase:
             sides(mine, theirs);
             break;
         default:
@@ -408,9 +351,9 @@ void GameCore::SetInningsSides() {
                     sides(theirs, mine);
                 else
                     sides(mine, theirs);
-                StripShowTargetScreen(true);
+                MatchPanels::ShowStripTarget(true);
             } else {
-                StripShowTargetScreen(false);
+                MatchPanels::ShowStripTarget(false);
                 if (GameState::meFirstBatting == 1)
                     sides(mine, theirs);
                 else
@@ -418,10 +361,10 @@ void GameCore::SetInningsSides() {
             }
     }
 
-    if (GameState::gameMode == 4) {
+    if (GameState::gameMode == GameMode::superOver) {
         GameState::matchOvers = 1;
         powerplayOvers = 0;
-    } else if (GameState::gameMode != 5) {
+    } else if (GameState::gameMode != GameMode::superChase) {
         int choice = GameState::oversSelectedIndex;
         if (choice < 0 || choice >= static_cast<int>(GameState::oversTable.size())) {
             Debug::LogError("GameCore: overs choice " + std::to_string(choice) +

@@ -5,9 +5,11 @@
 
 #include <cmath>
 
+#include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ProtectedPrefs.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
 #include "state/GameState.h"
 
 namespace {
@@ -25,7 +27,8 @@ bool GameCore::CheckForInningsComplete() const {
     if (!batting) return false;
     // The innings' length is the match's own overs (1 in the super over).
     const int ballLimit = GameState::matchOvers * 6;
-    const bool chasing = GameState::gameMode == 5 || GameState::currentInnings == 1;
+    const bool chasing =
+        GameState::gameMode == GameMode::superChase || GameState::currentInnings == 1;
     return (chasing && batting->currentMatchScores >= GameState::target) ||
            batting->currentMatchBalls >= ballLimit ||
            batting->currentMatchWickets >= GameState::wicketsPerInnings;
@@ -61,15 +64,15 @@ void GameCore::FinishBall() {
         EngineResetNoBallVairables();
         GameState::fielderChangeIndex = 1;
         GameState::computerFielderChangeIndex = 0;
-        StripHide(true);
-        FieldPanelHide(true);
-        if (GameState::gameMode != 6) GameState::inningsCompleted = true;
-        BowlingCardInningsCompleted();
+        MatchPanels::HideScoreStrip(true);
+        MatchPanels::HideFieldPanel(true);
+        if (GameState::gameMode != GameMode::arcadeSixes) GameState::inningsCompleted = true;
+        MatchPanels::CloseBowlingCardInnings();
         if (GameState::currentInnings == 0) {
             ShowBattingScoreCard();
         } else {
             GameState::matchFinished = true;
-            MatchSummaryShow();
+            MatchPanels::ShowMatchSummary();
         }
         return;
     }
@@ -77,7 +80,7 @@ void GameCore::FinishBall() {
         BowlNextBall();
         return;
     }
-    if (GameState::gameMode == 6) {
+    if (GameState::gameMode == GameMode::arcadeSixes) {
         BowlNextBall();
         return;
     }
@@ -99,22 +102,22 @@ void GameCore::NewOver() {
     currentBall = -1;
     runsScoredInOver = 0;
 
-    StripNewOver();
-    StripHide(true);
-    StripHidePause(true);
-    FieldPanelHide(true);
-    BowlingControlsHide(true);
-    BattingControlsHide(true);
-    BattingCardTeamNameOpaque();
+    MatchPanels::StartStripOver();
+    MatchPanels::HideScoreStrip(true);
+    MatchPanels::HidePause(true);
+    MatchPanels::HideFieldPanel(true);
+    MatchPanels::HideBowlingControls(true);
+    MatchPanels::HideBattingControls(true);
+    MatchPanels::ShowBattingCardTeamName();
 
-    if (GameState::gameMode == 6)
-        BowlingCardContinue();
+    if (GameState::gameMode == GameMode::arcadeSixes)
+        MatchPanels::ContinueFromBowlingCard();
     else
         ShowBattingScoreCard();
 
-    BowlingCardOverCompleted();
+    MatchPanels::CloseBowlingCardOver();
     EngineNewOver();
-    BattingControlsLoftMeterFill(GameState::StrikerIndex);
+    MatchPanels::FillLoftMeter(GameState::StrikerIndex);
 }
 
 void GameCore::ShowBattingScoreCard() {
@@ -128,76 +131,76 @@ void GameCore::ShowBattingScorecard() {
 // The batting scorecard, or between overs the end-of-over panel in its place. After an over (and
 // in the arcade mode) the pause menu's background comes with it; at an innings start not.
 void GameCore::ShowBattingCardStep(bool afterOver) {
-    BackKeyEnable();
+    MatchPanels::EnableBackKey();
     EngineShowPreviewCamera(false);
-    if (afterOver && GameState::gameMode == 6) return;
-    if (!isGamePaused) action = 0;
-    PauseMenuHide(true);
+    if (afterOver && GameState::gameMode == GameMode::arcadeSixes) return;
+    if (!isGamePaused) action = CoreAction::battingScorecard;
+    MatchPanels::HidePauseMenu(true);
     CanPauseGame = false;
     EngineClearSlipShot();
 
-    if (GameState::gameMode == 4 && GameState::tossChoice == "bowl") {
-        BowlingCardShow();
-        BowlingCardUpdate();
-        BowlingCardTeamNameOpaque();
+    if (GameState::gameMode == GameMode::superOver && GameState::tossChoice == "bowl") {
+        MatchPanels::ShowBowlingCard();
+        MatchPanels::UpdateBowlingCard();
+        MatchPanels::ShowBowlingCardTeamName();
         return;
     }
-    if (GameState::gameMode != 5) {
+    if (GameState::gameMode != GameMode::superChase) {
         const TeamRecord* batting = BattingTeam();
         if (batting && batting->currentMatchBalls >= 1 && !inningsCompleted && !firstScorecard &&
-            GameState::gameMode < 4) {
-            EndOfOverPanelShow();
+            GameState::gameMode < GameMode::superOver) {
+            MatchPanels::ShowEndOfOverPanel();
             return;
         }
     }
-    if (afterOver) PauseMenuShowBackground();
-    BattingCardUpdate();
-    BattingCardShow(true);
-    BattingCardTeamNameOpaque();
+    if (afterOver) MatchPanels::ShowPauseBackground();
+    MatchPanels::UpdateBattingCard();
+    MatchPanels::ShowBattingCard(true);
+    MatchPanels::ShowBattingCardTeamName();
     firstScorecard = false;
 }
 
 void GameCore::ShowBowlingScorecard() {
-    if (!isGamePaused) action = 1;
-    BowlingCardShow();
+    if (!isGamePaused) action = CoreAction::bowlingScorecard;
+    MatchPanels::ShowBowlingCard();
 }
 
 void GameCore::ShowScoreCard() {
-    action = -1;
+    action = CoreAction::none;
     if (!inningsCompleted) {
         SetFielders();
         isGamePaused = false;
         EngineSetCanShowCountDown(false);
         EngineGameIsPaused(false);
-        BowlingCardContinueSelected();
-        StripUpdateScorecard();
+        MatchPanels::ConfirmBowlingCardContinue();
+        MatchPanels::UpdateScoreStrip();
         BowlNextBall();
         return;
     }
     CanPauseGame = false;
-    StripHidePause(false);
-    StripHide(true);
-    FieldPanelHide(true);
-    BowlingControlsHide(true);
-    BattingControlsHide(true);
+    MatchPanels::HidePause(false);
+    MatchPanels::HideScoreStrip(true);
+    MatchPanels::HideFieldPanel(true);
+    MatchPanels::HideBowlingControls(true);
+    MatchPanels::HideBattingControls(true);
     if (GameState::currentInnings != 0) {
         GameState::matchFinished = true;
     } else {
-        action = 10;
-        TargetPanelShow();
+        action = CoreAction::targetPanel;
+        MatchPanels::ShowTargetPanel();
     }
 }
 
 // ---- innings start -----------------------------------------------------------------------------
 
 void GameCore::NewMatchIntroCompleted() {
-    action = -1;
+    action = CoreAction::none;
     ResetGameData();
 }
 
 void GameCore::ResetGameData() {
     WicketsInOver = 0;
-    action = -1;
+    action = CoreAction::none;
     ReplayStartTime = 1.0f;
     batsmanOutIndex = -1;
     inningsCompleted = false;
@@ -231,17 +234,17 @@ void GameCore::NewInnings() {
     GameState::fourStreak = 0;
     GameState::sixStreak = 0;
     GameState::wicketStreak = 0;
-    FieldPanelHideAlert();
+    MatchPanels::HideFieldChangeAlert();
     GameState::RunsInAOver = 0;
     GameState::WideInAOver = 0;
     GameState::DotInAOver = 0;
     RefreshScoreTexts();
-    if (GameState::gameMode != 6)
+    if (GameState::gameMode != GameMode::arcadeSixes)
         OversStr = GetOverStats() + "(" + std::to_string(GameState::matchOvers) + ")";
     EngineNewInnings();
     EngineResetFielders();
     // Every mode goes on to the openers and the batting scorecard.
-    action = -20;
+    action = CoreAction::inningsIntro;
     NewInningsIntroCompleted();
 }
 
@@ -249,11 +252,11 @@ void GameCore::NewInningsIntroCompleted() {
     NewBatsmanIndex = 1;
     for (int opener : {0, 1})
         if (PlayerRecord* batter = BattingPlayer(opener)) batter->batting.Status = "not out";
-    BattingCardReset();
-    BowlingCardReset();
-    BowlingCardOverCompleted();
-    StripNewOver();
-    EntryCardShow(false);
+    MatchPanels::ResetBattingCard();
+    MatchPanels::ResetBowlingCard();
+    MatchPanels::CloseBowlingCardOver();
+    MatchPanels::StartStripOver();
+    MatchPanels::ShowEntryCard(false);
     ShowBattingScorecard();
 }
 
@@ -261,8 +264,8 @@ void GameCore::NewInningsIntroCompleted() {
 
 void GameCore::ShowBatsmanExit() {
     CanPauseGame = false;
-    ExitCardFill(GameState::BattingTeamIndex, batsmanOutIndex);
-    if (!AdShowExitOverlay()) OnExitAdClosed();
+    MatchPanels::FillExitCard(GameState::BattingTeamIndex, batsmanOutIndex);
+    if (!MatchPanels::ShowExitAd()) OnExitAdClosed();
 }
 
 void GameCore::OnExitAdClosed() {
@@ -270,16 +273,16 @@ void GameCore::OnExitAdClosed() {
 }
 
 void GameCore::ShowBatsmamInfoView() {
-    StripHidePause(true);
-    StripHide(true);
-    FieldPanelHide(true);
-    ExitCardShow(true);
-    action = 3;
-    if (!IntroBatsmanExit()) BatsmanExitStopped();
+    MatchPanels::HidePause(true);
+    MatchPanels::HideScoreStrip(true);
+    MatchPanels::HideFieldPanel(true);
+    MatchPanels::ShowExitCard(true);
+    action = CoreAction::exitCard;
+    if (!MatchPanels::StartBatsmanExitView()) BatsmanExitStopped();
 }
 
 void GameCore::BatsmanExitStopped() {
-    action = -1;
+    action = CoreAction::none;
     Invoke("StoppedExitView", fadeTime);
 }
 
@@ -288,10 +291,10 @@ bool GameCore::AllBatsmenUsed() const {
 }
 
 void GameCore::StoppedExitView() {
-    ExitCardShow(false);
-    StripUpdateScorecard();
-    BattingCardSetInnings(GameState::currentInnings < 2 ? 1 : 2);
-    BattingCardUpdateWicket(batsmanOutIndex);
+    MatchPanels::ShowExitCard(false);
+    MatchPanels::UpdateScoreStrip();
+    MatchPanels::SetBattingCardInnings(GameState::currentInnings < 2 ? 1 : 2);
+    MatchPanels::UpdateBattingCardWicket(batsmanOutIndex);
     RefreshBothScorecards();
     // The innings' own wicket and ball limits decide, in every mode.
     if (!AllBatsmenUsed() && !CheckForInningsComplete()) {
@@ -304,25 +307,25 @@ void GameCore::StoppedExitView() {
 
 void GameCore::BringInNewBatsman() {
     if (PlayerRecord* batter = BattingPlayer(NewBatsmanIndex)) batter->batting.Status = "not out";
-    EntryCardFill(GameState::BattingTeamIndex, NewBatsmanIndex);
-    EntryCardShow(true);
-    entryWalkStarted = IntroBatsmanEntry();
+    MatchPanels::FillEntryCard(GameState::BattingTeamIndex, NewBatsmanIndex);
+    MatchPanels::ShowEntryCard(true);
+    entryWalkStarted = MatchPanels::StartBatsmanEntryWalk();
     Invoke("HoldRecordView", fadeTime);
 }
 
 void GameCore::HoldRecordView() {
-    action = 2;
+    action = CoreAction::entryCard;
     if (!entryWalkStarted) BatsmanEntryStopped();
 }
 
 void GameCore::BatsmanEntryStopped() {
-    action = -1;
+    action = CoreAction::none;
     Invoke("ResumeAfterBatsmanEntry", fadeTime);
 }
 
 void GameCore::ResumeAfterBatsmanEntry() {
-    FieldPanelHide(false);
-    EntryCardShow(false);
+    MatchPanels::HideFieldPanel(false);
+    MatchPanels::ShowEntryCard(false);
     EngineIntroCompleted();
     FinishBall();
 }
@@ -336,12 +339,16 @@ void GameCore::GameQuitted() {
     EngineSetFieldRestriction(true);
     GameState::fielderChangeIndex = 1;
     GameState::computerFielderChangeIndex = 0;
-    SoundRemoveGameSounds();
+    MatchPanels::RemoveGameSounds();
     GameState::matchStarting = true;
-    if (!TournamentFailedShow()) LoadMainMenuScene();
+    if (!MatchPanels::ShowTournamentFailed()) LoadMainMenuScene();
 }
 
 void GameCore::LoadMainMenuScene() {
-    BackKeyClear();
+    MatchPanels::ClearBackKey();
     LoadHomeScene();
+}
+
+void GameCore::LoadHomeScene() {
+    SceneManager::LoadScene("Home");
 }

@@ -14,7 +14,7 @@ void PauseGamePanel::Hide(bool hide) {
         return;
     }
     // The arcade sixes mode keeps no scorecards.
-    bool cards = GameState::gameMode != 6;
+    bool cards = GameState::gameMode != GameMode::arcadeSixes;
     if (battingCardBtn) battingCardBtn->SetActive(cards);
     if (bowlingCardBtn) bowlingCardBtn->SetActive(cards);
     if (auto* engine = GameEngine::Instance(); engine && engine->scene.previewCamera)

@@ -2,18 +2,19 @@
 // pausing and resuming for the pause menu, and the match's commentary and effect sounds.
 #include "match/GameCore.h"
 
+#include "match/MatchPanels.h"
 #include "platform/core/Time.h"
 #include "state/GameState.h"
 
 void GameCore::InitAnimation(int kind) {
     CanPauseGame = false;
-    StripHidePause(true);
+    MatchPanels::HidePause(true);
     if (GameState::thirdUmpireView || GameState::runOutReviewPending) {
         finishAfterReplay = true;
         ReplayIsNotShown();
-    } else if (kind != 5 && GameState::gameMode != 6 && canShowAnimation) {
+    } else if (kind != 5 && GameState::gameMode != GameMode::arcadeSixes && canShowAnimation) {
         // Without a banner in the scene its end comes on the next step.
-        if (!BannerStart(kind)) Invoke("AnimationCompleted", 0.0f);
+        if (!MatchPanels::StartBanner(kind)) Invoke("AnimationCompleted", 0.0f);
     } else if (!((kind == 0 || kind == 1) && ballWasNoBall && EngineUpdateBoundaryBall())) {
         AnimationCompleted();
     }
@@ -21,7 +22,7 @@ void GameCore::InitAnimation(int kind) {
 }
 
 void GameCore::AnimationCompleted() {
-    SixMeterHide();
+    MatchPanels::HideSixDistance();
     if (!EngineHideReplay()) ReplayCompleted();
     if (!canShowAnimation) return;  // a rebowl offer holds the ball
     finishAfterReplay = true;
@@ -62,11 +63,11 @@ void GameCore::SkipReplay() {
 
 // Score strip, field panel, both control panels and the pause menu make way for a replay.
 void GameCore::HidePanelsForReplay() {
-    StripHide(true);
-    FieldPanelHide(true);
-    BowlingControlsHide(true);
-    BattingControlsHide(true);
-    PauseMenuHide(true);
+    MatchPanels::HideScoreStrip(true);
+    MatchPanels::HideFieldPanel(true);
+    MatchPanels::HideBowlingControls(true);
+    MatchPanels::HideBattingControls(true);
+    MatchPanels::HidePauseMenu(true);
 }
 
 void GameCore::GameIsOnReplay() {
@@ -93,8 +94,8 @@ void GameCore::GameIsOnThirdUmpireRunoutReplay() {
 
 void GameCore::GameIsOnStumpingReplay() {
     GameState::replayInProgress = true;
-    FieldPanelHide(true);
-    StripHide(true);
+    MatchPanels::HideFieldPanel(true);
+    MatchPanels::HideScoreStrip(true);
     CanPauseGame = false;
     if (ActionTxt) ActionTxt->SetActive(true);
     if (SkipBtn) SkipBtn->SetActive(true);
@@ -115,8 +116,8 @@ void GameCore::ReplayCompleted() {
     if (SkipBtn) SkipBtn->SetActive(false);
     replayKind = "";
     GameState::replayInProgress = false;
-    StripHide(false);
-    FieldPanelHide(false);
+    MatchPanels::HideScoreStrip(false);
+    MatchPanels::HideFieldPanel(false);
     if (IsWicketBall) {
         ShowBatsmanExit();
     } else if (finishAfterReplay && !GameState::noBallSignalled && !GameState::freeHitSignalled) {
@@ -141,15 +142,15 @@ void GameCore::GamePaused(bool paused) {
     if (paused) {
         CanPauseGame = false;
         CanResumeGame = true;
-        EntryCardShow(false);
-        BannerHide();
-        ExitCardShow(false);
-        StripHide(true);
-        FieldPanelHide(true);
-        BowlingControlsHide(true);
-        BattingControlsHide(true);
-        PauseMenuHide(false);
-        StripHidePause(true);
+        MatchPanels::ShowEntryCard(false);
+        MatchPanels::HideBanner();
+        MatchPanels::ShowExitCard(false);
+        MatchPanels::HideScoreStrip(true);
+        MatchPanels::HideFieldPanel(true);
+        MatchPanels::HideBowlingControls(true);
+        MatchPanels::HideBattingControls(true);
+        MatchPanels::HidePauseMenu(false);
+        MatchPanels::HidePause(true);
         isGamePaused = true;
         EngineGameIsPaused(true);
         return;
@@ -158,31 +159,31 @@ void GameCore::GamePaused(bool paused) {
     EngineGameIsPaused(false);
     if (quitting) return;
     CanPauseGame = true;
-    BannerHide();
+    MatchPanels::HideBanner();
     switch (action) {
-        case 2:
-            EntryCardShow(true);
+        case CoreAction::entryCard:
+            MatchPanels::ShowEntryCard(true);
             if (SkipBtn) SkipBtn->SetActive(true);
             break;
-        case 3:
-            ExitCardShow(true);
+        case CoreAction::exitCard:
+            MatchPanels::ShowExitCard(true);
             if (SkipBtn) SkipBtn->SetActive(true);
             break;
-        case 4:
-            BowlingControlsHide(false);
-            StripHide(false);
-            FieldPanelHide(false);
+        case CoreAction::userBowling:
+            MatchPanels::HideBowlingControls(false);
+            MatchPanels::HideScoreStrip(false);
+            MatchPanels::HideFieldPanel(false);
             break;
-        case 5:
-            FieldPanelHide(false);
-            BowlingControlsHide(false);
-            BattingControlsHide(false);
-            StripHide(false);
+        case CoreAction::userShot:
+            MatchPanels::HideFieldPanel(false);
+            MatchPanels::HideBowlingControls(false);
+            MatchPanels::HideBattingControls(false);
+            MatchPanels::HideScoreStrip(false);
             break;
-        case 6:
-        case -1:
-            StripHide(false);
-            FieldPanelHide(false);
+        case CoreAction::runningAllowed:
+        case CoreAction::none:
+            MatchPanels::HideScoreStrip(false);
+            MatchPanels::HideFieldPanel(false);
             break;
         default:
             break;
@@ -201,10 +202,10 @@ void GameCore::AgainToGamePauseScreen() {
 
 void GameCore::PlayComentary(const std::string& key) {
     if (quitting || !GameState::soundController) return;
-    SoundCommentary(key);
+    MatchPanels::PlayCommentary(key);
 }
 
 void GameCore::PlayGameSound(const std::string& key) {
     if (quitting || !GameState::soundController) return;
-    SoundEffect(key);
+    MatchPanels::PlayEffect(key);
 }

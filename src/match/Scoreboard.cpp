@@ -1,7 +1,7 @@
 // The score strip: its texts, free-hit badge, pause button and showing or hiding the whole strip.
 #include "match/Scoreboard.h"
 
-#include "match/BattingControls.h"
+#include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Button.h"
@@ -36,9 +36,9 @@ void Scoreboard::HidePause(bool hide) {
 
 void Scoreboard::Hide(bool hide) {
     if (hide) {
-        if (auto* controls = BattingControls::Instance(); controls && controls->battingMeter)
-            controls->battingMeter->SetActive(false);
-        if (GameState::gameMode != 6) Screen::sleepTimeout = SleepTimeout::SystemSetting;
+        MatchPanels::HideTimingMeter();
+        if (GameState::gameMode != GameMode::arcadeSixes)
+            Screen::sleepTimeout = SleepTimeout::SystemSetting;
     } else {
         Screen::sleepTimeout = SleepTimeout::NeverSleep;
     }

@@ -21,6 +21,11 @@ public:
     static constexpr Color muted = HexColor(0x5b6b8a);  // captions on light surfaces
     static constexpr Color gold = HexColor(0xffc93c);   // accents
     static constexpr Color shadow = HexColor(0x000000, 0.45f);
+    // The match overlay: dark see-through panels, an amber accent, green to go on, red to stop.
+    static constexpr Color hudPanel{0.05f, 0.08f, 0.16f, 0.82f};
+    static constexpr Color hudAccent{0.98f, 0.78f, 0.12f, 1.0f};
+    static constexpr Color hudGo{0.1f, 0.6f, 0.25f, 0.95f};
+    static constexpr Color hudStop{0.75f, 0.15f, 0.15f, 0.95f};
 
     // A canvas on the 1280x720 landscape reference.
     static Ui::Widget MenuCanvas(std::string_view name);

@@ -8,6 +8,7 @@
 
 #include "match/MatchFixture.h"
 #include "platform/core/ProtectedPrefs.h"
+#include "state/BallResult.h"
 #include "state/SavedMatchStore.h"
 
 namespace {
@@ -206,6 +207,50 @@ TEST_F(GameCoreBallFlowTest, ABallForPlayersOutsideTheTeamsIsRefused) {
     gc.UpdateCurrentBall(1, 1, 4, 0, 40, 0, 0, GameState::CurrentBowlerIndex, 0, 40, true);
     EXPECT_EQ(Batting().currentMatchScores, 0);
     EXPECT_TRUE(log.Contains("outside the teams"));
+}
+
+TEST_F(GameCoreBallFlowTest, OneBallResultScoresAsItsElevenNumbers) {
+    const ScriptedBall over[] = {balls::Legal(1), balls::Wide(1), balls::NoBall(4, true),
+                                 balls::Wicket(WicketKind::caught, 4), balls::Boundary(6)};
+    struct Outcome {
+        int runs, wickets, balls, extras, striker, nonStriker;
+        std::string texts;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto play = [&](bool asOneResult) {
+        Runtime::Get().Reset();
+        Singleton<GameCore>::ResetForTests();
+        EXPECT_TRUE(SetUpMatch(3, true));
+        GameCore& gc = Start();
+        for (std::size_t i = 0; i < std::size(over); ++i) {
+            if (i > 0) {
+                EXPECT_TRUE(driver.PlayToNextBall());
+            }
+            const ScriptedBall& b = over[i];
+            const int striker = GameState::StrikerIndex;
+            const BallResult r{
+                b.validBall, b.canCountBall, b.runsScored, b.extraRun,
+                striker,     b.isWicket,     b.wicketType, GameState::CurrentBowlerIndex,
+                b.catcherID, striker,        b.isBoundary};
+            if (asOneResult)
+                gc.UpdateCurrentBall(r);
+            else
+                gc.UpdateCurrentBall(r.validBall, r.canCountBall, r.runsScored, r.extraRun,
+                                     r.batsmanID, r.isWicket, r.wicketType, r.bowlerID, r.catcherID,
+                                     r.batsmanOut, r.isBoundary);
+        }
+        const TeamRecord& t = Batting();
+        return Outcome{t.currentMatchScores,
+                       t.currentMatchWickets,
+                       t.currentMatchBalls,
+                       t.currentMatchExtras,
+                       GameState::StrikerIndex,
+                       GameState::NonStrikerIndex,
+                       SavedMatchStore::ballUpdate.value_or("")};
+    };
+    const Outcome elevenNumbers = play(false);
+    EXPECT_EQ(elevenNumbers.runs, 13);  // the script really scored
+    EXPECT_EQ(play(true), elevenNumbers);
 }
 
 TEST_F(GameCoreBallFlowTest, AQuittingMatchScoresNothing) {

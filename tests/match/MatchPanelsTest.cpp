@@ -1,20 +1,31 @@
 // The panels the engine calls: the computer's field choice, the batting timing band, the field
-// preview map and side button, the strip's ball list and its pause button.
+// preview map and side button, the strip's ball list and its pause button; and the MatchPanels
+// facade over them, with and without its panels in the scene.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include "match/AIFieldSetupController.h"
 #include "match/BattingControls.h"
+#include "match/BowlingControls.h"
 #include "match/DRSCameraMovement.h"
 #include "match/DRSPanel.h"
 #include "match/FieldSetupPanel.h"
+#include "match/MatchPanels.h"
+#include "match/PauseGamePanel.h"
 #include "match/Scoreboard.h"
 #include "match/ScoreboardBallList.h"
+#include "match/SixDistanceMeter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/MatchCanvas.h"
 #include "state/GameState.h"
 #include "state/SavedMatchStore.h"
 #include "support/RuntimeTest.h"
@@ -163,4 +174,226 @@ TEST_F(MatchPanelsTest, EveryBallTrackingReviewShowsItsResultRows) {
         EXPECT_FALSE(panel->DRSResultUIHolder->activeSelf()) << review;
     }
     Time::timeScale = 1.0f;
+}
+
+// ---- the MatchPanels facade
+// ----------------------------------------------------------------------
+
+namespace {
+
+struct Intent {
+    const char* name;
+    std::function<void()> call;
+};
+
+// Every intent that reports nothing back, with arguments that would show or move something.
+std::vector<Intent> VoidIntents() {
+    using namespace MatchPanels;
+    return {
+        {"HideScoreStrip", [] { HideScoreStrip(false); }},
+        {"HidePause", [] { HidePause(false); }},
+        {"SetPauseButtonInteractable", [] { SetPauseButtonInteractable(false); }},
+        {"UpdateScoreStrip", [] { UpdateScoreStrip(); }},
+        {"UpdateStripText", [] { UpdateStripText("note"); }},
+        {"ShowFreeHit", [] { ShowFreeHit(true); }},
+        {"HideBallStrip", [] { HideBallStrip(true); }},
+        {"StartStripOver", [] { StartStripOver(); }},
+        {"ShowStripTarget", [] { ShowStripTarget(true); }},
+        {"UpdateTargetToWin", [] { UpdateTargetToWin(); }},
+        {"AddBallToList", [] { AddBallToList("4", " "); }},
+        {"SaveBallList", [] { SaveBallList(); }},
+        {"SetBattingCardInnings", [] { SetBattingCardInnings(2); }},
+        {"UpdateBattingCard", [] { UpdateBattingCard(); }},
+        {"RestoreBattingCard", [] { RestoreBattingCard(); }},
+        {"ResetBattingCard", [] { ResetBattingCard(); }},
+        {"UpdateBattingCardWicket", [] { UpdateBattingCardWicket(3); }},
+        {"ShowBattingCard", [] { ShowBattingCard(true); }},
+        {"ShowBattingCardTeamName", [] { ShowBattingCardTeamName(); }},
+        {"UpdateBowlingCard", [] { UpdateBowlingCard(); }},
+        {"ResetBowlingCard", [] { ResetBowlingCard(); }},
+        {"RestoreBowlingCard", [] { RestoreBowlingCard(); }},
+        {"CloseBowlingCardInnings", [] { CloseBowlingCardInnings(); }},
+        {"CloseBowlingCardOver", [] { CloseBowlingCardOver(); }},
+        {"ContinueFromBowlingCard", [] { ContinueFromBowlingCard(); }},
+        {"ConfirmBowlingCardContinue", [] { ConfirmBowlingCardContinue(); }},
+        {"ShowBowlingCardTeamName", [] { ShowBowlingCardTeamName(); }},
+        {"HideFieldPanel", [] { HideFieldPanel(false); }},
+        {"ShowFieldPanelBesidePreview", [] { ShowFieldPanelBesidePreview(false); }},
+        {"UpdateFieldPreview",
+         [] {
+             UpdateFieldPreview({{"Ball", {1, 0, 2}}, {"field_01", {}}});
+         }},
+        {"RestoreFieldPreview", [] { RestoreFieldPreview(); }},
+        {"UpdateBowlerSideChangeUI", [] { UpdateBowlerSideChangeUI("left", "fast"); }},
+        {"ShowFieldChangeAlert", [] { ShowFieldChangeAlert(); }},
+        {"HideFieldChangeAlert", [] { HideFieldChangeAlert(); }},
+        {"ShowFieldPanelButtons", [] { ShowFieldPanelButtons(true); }},
+        {"HideBattingControls", [] { HideBattingControls(false); }},
+        {"UpdateBatsmanTiming", [] { UpdateBatsmanTiming(60.0f); }},
+        {"HideTimingMeter", [] { HideTimingMeter(); }},
+        {"FillLoftMeter", [] { FillLoftMeter(0); }},
+        {"EnableShotButtons", [] { EnableShotButtons(true); }},
+        {"ShowRunButtons", [] { ShowRunButtons(true); }},
+        {"ShowCancelRunButton", [] { ShowCancelRunButton(true); }},
+        {"HideBowlingControls", [] { HideBowlingControls(false); }},
+        {"OpenBowlingControls", [] { OpenBowlingControls(); }},
+        {"ResetSpeedMeter", [] { ResetSpeedMeter(); }},
+        {"HidePauseMenu", [] { HidePauseMenu(false); }},
+        {"ShowPauseBackground", [] { ShowPauseBackground(); }},
+        {"FillExitCard", [] { FillExitCard(0, 3); }},
+        {"ShowExitCard", [] { ShowExitCard(true); }},
+        {"FillEntryCard", [] { FillEntryCard(0, 3); }},
+        {"ShowEntryCard", [] { ShowEntryCard(true); }},
+        {"UpdateIntro", [] { UpdateIntro(); }},
+        {"HideBanner", [] { HideBanner(); }},
+        {"HideSixDistance", [] { HideSixDistance(); }},
+        {"OpenReviewResults", [] { OpenReviewResults(); }},
+        {"CloseReviewResults", [] { CloseReviewResults(); }},
+        {"PlayCommentary", [] { PlayCommentary("four"); }},
+        {"PlayEffect", [] { PlayEffect("bat"); }},
+        {"RemoveGameSounds", [] { RemoveGameSounds(); }},
+        {"LiftBackKeyBlock", [] { LiftBackKeyBlock(); }},
+        {"EnableBackKey", [] { EnableBackKey(); }},
+        {"ClearBackKey", [] { ClearBackKey(); }},
+        {"LoadLeagueProgress", [] { LoadLeagueProgress(); }},
+    };
+}
+
+// The intents whose panel reports back later: false tells the controller to go on at once.
+struct BoolIntent {
+    const char* name;
+    bool (*call)();
+};
+const BoolIntent kReportingIntents[] = {
+    {"ShowBowlingCard", &MatchPanels::ShowBowlingCard},
+    {"ShowTargetPanel", &MatchPanels::ShowTargetPanel},
+    {"ShowMatchSummary", &MatchPanels::ShowMatchSummary},
+    {"ShowEndOfOverPanel", &MatchPanels::ShowEndOfOverPanel},
+    {"StartMatchIntro", &MatchPanels::StartMatchIntro},
+    {"StartBatsmanExitView", &MatchPanels::StartBatsmanExitView},
+    {"StartBatsmanEntryWalk", &MatchPanels::StartBatsmanEntryWalk},
+    {"StartBanner", [] { return MatchPanels::StartBanner(1); }},
+    {"ShowEdgeReview", &MatchPanels::ShowEdgeReview},
+    {"ShowExitAd", &MatchPanels::ShowExitAd},
+    {"ShowTournamentFailed", &MatchPanels::ShowTournamentFailed},
+};
+
+}  // namespace
+
+class MatchPanelsFacadeTest : public MatchPanelsTest {
+protected:
+    void SetUp() override {
+        MatchPanelsTest::SetUp();
+        GameState::teams.assign(1, TeamRecord{});
+        GameState::BattingTeamIndex = 0;
+        GameState::teams[0].ballUpdate[0] = "4";
+    }
+    void TearDown() override {
+        GameState::teams.clear();
+        MatchPanelsTest::TearDown();
+    }
+    static void CallEveryIntent() {
+        for (const Intent& intent : VoidIntents()) {
+            SCOPED_TRACE(intent.name);
+            intent.call();
+        }
+        for (const BoolIntent& intent : kReportingIntents)
+            EXPECT_FALSE(intent.call()) << intent.name;
+    }
+};
+
+TEST_F(MatchPanelsFacadeTest, EveryIntentIsSafeWithNoPanelInTheScene) {
+    CallEveryIntent();
+    // The rules that hold without their panel.
+    EXPECT_EQ(GameState::teams[0].ballUpdate[0].value_or("?"), "");  // the strip's new over
+    for (bool flag : {true, false}) {
+        GameState::loftedShots = flag;
+        EXPECT_EQ(MatchPanels::LoftedShotChosen(), flag);
+    }
+}
+
+TEST_F(MatchPanelsFacadeTest, EveryIntentIsSafeWithPanelsWhoseWidgetsAreMissing) {
+    Make<Scoreboard>("Strip");
+    Make<ScoreboardBallList>("BallList");
+    Make<BattingControls>("Batting")->lofted = true;
+    Make<BowlingControls>("Bowling");
+    Make<FieldSetupPanel>("FieldSetup");
+    Make<PauseGamePanel>("Pause");
+    Make<SixDistanceMeter>("Six");
+    Make<DRSPanel>("DRS");
+    CallEveryIntent();
+    GameState::loftedShots = false;
+    EXPECT_TRUE(MatchPanels::LoftedShotChosen());  // the panel's switch, not the flag
+}
+
+TEST_F(MatchPanelsFacadeTest, StandInsStillReportNothingBackWithTheWholeCanvasBuilt) {
+    MatchCanvas::Build();
+    for (const BoolIntent& intent : kReportingIntents)
+        EXPECT_FALSE(intent.call()) << intent.name;
+}
+
+TEST_F(MatchPanelsFacadeTest, EngineIntentsReachTheirWidgets) {
+    MatchCanvas::Build();
+    auto* batting = BattingControls::Instance();
+    auto* bowling = BowlingControls::Instance();
+    auto* field = FieldSetupPanel::Instance();
+    auto* strip = Scoreboard::Instance();
+    ASSERT_TRUE(batting && bowling && field && strip);
+
+    batting->battingMeter->SetActive(true);
+    MatchPanels::HideTimingMeter();
+    EXPECT_FALSE(batting->battingMeter->activeSelf());
+
+    bowling->SpeedBallFill->SetFillAmount(0.7f);
+    MatchPanels::ResetSpeedMeter();
+    EXPECT_EQ(bowling->SpeedBallFill->fillAmount(), 0.0f);
+
+    MatchPanels::ShowFieldChangeAlert();
+    EXPECT_TRUE(field->alertPopup->activeSelf());
+
+    MatchPanels::SetPauseButtonInteractable(false);
+    EXPECT_FALSE(strip->pauseBtn->interactable);
+    MatchPanels::SetPauseButtonInteractable(true);
+    EXPECT_TRUE(strip->pauseBtn->interactable);
+
+    MatchPanels::ShowFreeHit(true);
+    EXPECT_TRUE(strip->freeHitBadge->activeSelf());
+    MatchPanels::UpdateStripText("Field 5");
+    EXPECT_EQ(strip->stripText->text, "Field 5");
+}
+
+TEST_F(MatchPanelsFacadeTest, FieldPanelMakesWayForThePreviewOnlyWhileTheStripIsUp) {
+    struct Row {
+        bool stripUp;
+        bool previewShown;
+        bool fieldPanelBefore;
+        bool fieldPanelAfter;
+    };
+    const Row rows[] = {
+        {true, true, true, false},
+        {true, false, false, true},
+        {false, true, true, true},
+        {false, false, false, false},
+    };
+    MatchCanvas::Build();
+    auto* strip = Scoreboard::Instance();
+    auto* field = FieldSetupPanel::Instance();
+    for (const Row& r : rows) {
+        strip->Panel->SetActive(r.stripUp);
+        field->Panel->SetActive(r.fieldPanelBefore);
+        MatchPanels::ShowFieldPanelBesidePreview(r.previewShown);
+        EXPECT_EQ(field->Panel->activeSelf(), r.fieldPanelAfter)
+            << "strip " << r.stripUp << " preview " << r.previewShown;
+    }
+}
+
+TEST_F(MatchPanelsFacadeTest, HidingTheStripHidesTheTimingMeter) {
+    MatchCanvas::Build();
+    auto* batting = BattingControls::Instance();
+    batting->battingMeter->SetActive(true);
+    MatchPanels::HideScoreStrip(false);
+    EXPECT_TRUE(batting->battingMeter->activeSelf());
+    MatchPanels::HideScoreStrip(true);
+    EXPECT_FALSE(batting->battingMeter->activeSelf());
+    EXPECT_FALSE(Scoreboard::Instance()->pauseBtn->gameObject->activeSelf());
 }

@@ -1,0 +1,219 @@
+// Each intent finds its panel and asks it; an absent panel, or one not built yet (the stand-ins
+// marked below), does nothing and reports nothing back.
+#include "match/MatchPanels.h"
+
+#include "match/BattingControls.h"
+#include "match/BowlingControls.h"
+#include "match/DRSPanel.h"
+#include "match/FieldSetupPanel.h"
+#include "match/PauseGamePanel.h"
+#include "match/Scoreboard.h"
+#include "match/ScoreboardBallList.h"
+#include "match/SixDistanceMeter.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "state/GameState.h"
+
+namespace MatchPanels {
+
+// ---- [strip] score strip and ball list ----------------------------------------------------------
+
+void HideScoreStrip(bool hide) {
+    if (auto* strip = Scoreboard::Instance()) strip->Hide(hide);
+}
+void HidePause(bool hide) {
+    if (auto* strip = Scoreboard::Instance()) strip->HidePause(hide);
+}
+void SetPauseButtonInteractable(bool interactable) {
+    if (auto* strip = Scoreboard::Instance(); strip && strip->pauseBtn)
+        strip->pauseBtn->interactable = interactable;
+}
+void UpdateScoreStrip() {
+    if (auto* strip = Scoreboard::Instance()) strip->UpdateScorecard();
+}
+void UpdateStripText(const std::string& text) {
+    if (auto* strip = Scoreboard::Instance()) strip->UpdateStripText(text);
+}
+void ShowFreeHit(bool show) {
+    if (auto* strip = Scoreboard::Instance()) strip->ShowFreeHit(show);
+}
+void StartStripOver() {
+    const int index = GameState::BattingTeamIndex;
+    if (index < 0 || index >= static_cast<int>(GameState::teams.size())) return;
+    for (auto& text : GameState::teams[static_cast<std::size_t>(index)].ballUpdate)
+        text = "";
+}
+void SaveBallList() {
+    if (auto* list = ScoreboardBallList::Instance()) list->SaveBallList();
+}
+
+// Not built yet: the ball-by-ball band, the chase texts, and the list's own entries (the list
+// saves what it holds, so a resumed match keeps its saved list until then).
+void HideBallStrip(bool) {}
+void ShowStripTarget(bool) {}
+void UpdateTargetToWin() {}
+void AddBallToList(const std::string&, const std::string&) {}
+
+// ---- [cards] batting and bowling scorecards (not built yet) ------------------------------------
+
+void SetBattingCardInnings(int) {}
+void UpdateBattingCard() {}
+void RestoreBattingCard() {}
+void ResetBattingCard() {}
+void UpdateBattingCardWicket(int) {}
+void ShowBattingCard(bool) {}
+void ShowBattingCardTeamName() {}
+void UpdateBowlingCard() {}
+void ResetBowlingCard() {}
+void RestoreBowlingCard() {}
+void CloseBowlingCardInnings() {}
+void CloseBowlingCardOver() {}
+bool ShowBowlingCard() {
+    return false;
+}
+void ContinueFromBowlingCard() {}
+void ConfirmBowlingCardContinue() {}
+void ShowBowlingCardTeamName() {}
+
+// ---- [field] field set-up panel ----------------------------------------------------------------
+
+void HideFieldPanel(bool hide) {
+    if (auto* panel = FieldSetupPanel::Instance()) panel->Hide(hide);
+}
+void ShowFieldPanelBesidePreview(bool previewShown) {
+    auto* strip = Scoreboard::Instance();
+    auto* panel = FieldSetupPanel::Instance();
+    if (strip && strip->Panel && strip->Panel->activeInHierarchy() && panel && panel->Panel)
+        panel->Panel->SetActive(!previewShown);
+}
+void UpdateFieldPreview(const std::map<std::string, Vector3>& points) {
+    if (auto* panel = FieldSetupPanel::Instance()) panel->UpdatePreviewScreen(points);
+}
+void UpdateBowlerSideChangeUI(const std::string& side, const std::string& bowlerType) {
+    if (auto* panel = FieldSetupPanel::Instance())
+        panel->UpdateBowlerSideChangeUI(side, bowlerType);
+}
+void ShowFieldChangeAlert() {
+    if (auto* panel = FieldSetupPanel::Instance(); panel && panel->alertPopup)
+        panel->alertPopup->SetActive(true);
+}
+
+// Not built yet: the saved field on resume, the alert's close and the field buttons.
+void RestoreFieldPreview() {}
+void HideFieldChangeAlert() {}
+void ShowFieldPanelButtons(bool) {}
+
+// ---- [controls] batting and bowling controls ---------------------------------------------------
+
+void HideBattingControls(bool hide) {
+    if (auto* panel = BattingControls::Instance()) panel->HidePanel(hide);
+}
+void UpdateBatsmanTiming(float zone) {
+    if (auto* panel = BattingControls::Instance()) panel->UpdateBatsmanTiming(zone);
+}
+void HideTimingMeter() {
+    if (auto* panel = BattingControls::Instance(); panel && panel->battingMeter)
+        panel->battingMeter->SetActive(false);
+}
+bool LoftedShotChosen() {
+    auto* panel = BattingControls::Instance();
+    return panel ? panel->lofted : GameState::loftedShots;
+}
+void HideBowlingControls(bool hide) {
+    if (auto* panel = BowlingControls::Instance()) panel->Hide(hide);
+}
+void OpenBowlingControls() {
+    if (auto* panel = BowlingControls::Instance()) panel->ActivateBowlingControls();
+}
+void ResetSpeedMeter() {
+    if (auto* panel = BowlingControls::Instance(); panel && panel->SpeedBallFill)
+        panel->SpeedBallFill->SetFillAmount(0.0f);
+}
+
+// Not built yet: the loft meter, the shot buttons and the run buttons' routine.
+void FillLoftMeter(int) {}
+void EnableShotButtons(bool) {}
+void ShowRunButtons(bool) {}
+void ShowCancelRunButton(bool) {}
+
+// ---- [pause] pause menu ------------------------------------------------------------------------
+
+void HidePauseMenu(bool hide) {
+    if (auto* menu = PauseGamePanel::Instance()) menu->Hide(hide);
+}
+void ShowPauseBackground() {}  // not built yet
+
+// ---- [views] cards, intro, target, summary, end of over, banners, six distance ----------------
+
+void HideSixDistance() {
+    if (auto* meter = SixDistanceMeter::Instance()) meter->ShowDistance(false);
+}
+
+// Not built yet. The intro manager hands its views to the engine but does not report their end,
+// so the controller still goes on at once.
+bool ShowTargetPanel() {
+    return false;
+}
+bool ShowMatchSummary() {
+    return false;
+}
+bool ShowEndOfOverPanel() {
+    return false;
+}
+void FillExitCard(int, int) {}
+void ShowExitCard(bool) {}
+void FillEntryCard(int, int) {}
+void ShowEntryCard(bool) {}
+bool StartMatchIntro() {
+    return false;
+}
+bool StartBatsmanExitView() {
+    return false;
+}
+bool StartBatsmanEntryWalk() {
+    return false;
+}
+void UpdateIntro() {}
+bool StartBanner(int) {
+    return false;
+}
+void HideBanner() {}
+
+// ---- [review] review panels --------------------------------------------------------------------
+
+void OpenReviewResults() {
+    if (auto* panel = DRSPanel::Instance()) panel->ResetPanelTransition();
+}
+// The wickets row and the rows' holder close with the review; the others keep their verdicts
+// until the next review folds them.
+void CloseReviewResults() {
+    auto* panel = DRSPanel::Instance();
+    if (!panel) return;
+    if (panel->DRSResultUIPanel[3]) panel->DRSResultUIPanel[3]->SetActive(false);
+    if (panel->DRSResultUIHolder) panel->DRSResultUIHolder->SetActive(false);
+}
+bool ShowEdgeReview() {
+    return false;  // not built yet: the umpire's call stands
+}
+
+// ---- [sound] (not built yet) -------------------------------------------------------------------
+
+void PlayCommentary(const std::string&) {}
+void PlayEffect(const std::string&) {}
+void RemoveGameSounds() {}
+
+// ---- [device] back key, ads, league and tournament (not built yet) ----------------------------
+
+void LiftBackKeyBlock() {}
+void EnableBackKey() {}
+void ClearBackKey() {}
+bool ShowExitAd() {
+    return false;
+}
+bool ShowTournamentFailed() {
+    return false;
+}
+void LoadLeagueProgress() {}
+
+}  // namespace MatchPanels

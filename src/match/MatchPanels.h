@@ -1,0 +1,123 @@
+// The one way into the match panels: intents named for what the match wants ("hide the timing
+// meter", "show the field-change alert"), never widgets.
+//
+// A namespace of functions, not an object: every panel is already a scene singleton that
+// registers itself, so each intent looks its panel up when called and does nothing when the panel
+// is not in the scene. Nothing is held that could outlive a scene, and the controller, the engine
+// and the engine's tests (which build the scene without GameCore) call it alike. A panel not built
+// yet is a stand-in body in MatchPanels.cpp; building the panel means filling that one body.
+// Intents whose panel reports back later (a card that calls the controller when it closes) return
+// whether it will; false, as for an absent panel, tells the caller to go on at once.
+//
+// Sections: [strip] score strip and ball list; [cards] batting and bowling scorecards; [field]
+// field set-up panel; [controls] batting and bowling controls; [pause] pause menu; [views] cards,
+// intro, target, summary, end of over, banners, six distance; [review] review panels; [sound];
+// [device] back key, ads, league and tournament.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace MatchPanels {
+
+// ---- [strip] score strip and ball list
+void HideScoreStrip(bool hide);  // the strip with its pause button
+void HidePause(bool hide);       // the pause button is shown exactly when not `hide`
+void SetPauseButtonInteractable(bool interactable);
+void UpdateScoreStrip();  // score, overs and team from the batting side's record
+void UpdateStripText(const std::string& text);
+void ShowFreeHit(bool show);
+void HideBallStrip(bool hide);  // the strip's ball-by-ball band
+// A new over on the strip: the batting side's ball texts are emptied. They live in the team
+// record, so this holds with no strip in the scene.
+void StartStripOver();
+void ShowStripTarget(bool show);
+void UpdateTargetToWin();
+void AddBallToList(const std::string& text, const std::string& kind);
+void SaveBallList();  // into the saved match
+
+// ---- [cards] batting and bowling scorecards
+void SetBattingCardInnings(int innings);
+void UpdateBattingCard();
+void RestoreBattingCard();  // a resumed match
+void ResetBattingCard();
+void UpdateBattingCardWicket(int batsmanIndex);
+void ShowBattingCard(bool show);
+void ShowBattingCardTeamName();
+void UpdateBowlingCard();
+void ResetBowlingCard();
+void RestoreBowlingCard();  // a resumed match
+void CloseBowlingCardInnings();
+void CloseBowlingCardOver();
+bool ShowBowlingCard();  // true: the card's continue button reports back
+void ContinueFromBowlingCard();
+void ConfirmBowlingCardContinue();
+void ShowBowlingCardTeamName();
+
+// ---- [field] field set-up panel
+void HideFieldPanel(bool hide);
+// While the strip is up, the field panel makes way for the top-down preview camera: shown
+// exactly when the preview is not.
+void ShowFieldPanelBesidePreview(bool previewShown);
+void UpdateFieldPreview(const std::map<std::string, Vector3>& points);
+void RestoreFieldPreview();  // a resumed match
+void UpdateBowlerSideChangeUI(const std::string& side, const std::string& bowlerType);
+void ShowFieldChangeAlert();
+void HideFieldChangeAlert();
+void ShowFieldPanelButtons(bool show);
+
+// ---- [controls] batting and bowling controls
+void HideBattingControls(bool hide);
+void UpdateBatsmanTiming(float zone);  // the PERFECT band for the batsman's timing zone
+void HideTimingMeter();
+void FillLoftMeter(int batsmanIndex);
+void EnableShotButtons(bool on);
+void ShowRunButtons(bool on);
+void ShowCancelRunButton(bool on);
+// The batting panel's lofted switch; without the panel the test match's lofted-shot flag decides.
+bool LoftedShotChosen();
+void HideBowlingControls(bool hide);  // showing them closes the pause menu
+void OpenBowlingControls();           // for the computer bowler this draws and locks the speed
+void ResetSpeedMeter();
+
+// ---- [pause] pause menu
+void HidePauseMenu(bool hide);
+void ShowPauseBackground();
+
+// ---- [views] cards, intro, target, summary, end of over, banners, six distance
+bool ShowTargetPanel();
+bool ShowMatchSummary();
+bool ShowEndOfOverPanel();
+void FillExitCard(int teamIndex, int batsmanIndex);
+void ShowExitCard(bool show);
+void FillEntryCard(int teamIndex, int batsmanIndex);
+void ShowEntryCard(bool show);
+bool StartMatchIntro();        // true: NewMatchIntroCompleted comes back
+bool StartBatsmanExitView();   // true: BatsmanExitStopped comes back
+bool StartBatsmanEntryWalk();  // true: BatsmanEntryStopped comes back
+void UpdateIntro();
+bool StartBanner(int kind);  // 0 four, 1 six, 2 wicket, 3 hat-trick; true: AnimationCompleted
+void HideBanner();
+void HideSixDistance();
+
+// ---- [review] review panels
+bool ShowEdgeReview();     // true: the panel reports the ball again
+void OpenReviewResults();  // the ball-tracking rows, at the review's first camera shot
+void CloseReviewResults();
+
+// ---- [sound]
+void PlayCommentary(const std::string& key);
+void PlayEffect(const std::string& key);
+void RemoveGameSounds();
+
+// ---- [device] back key, ads, league and tournament
+void LiftBackKeyBlock();
+void EnableBackKey();
+void ClearBackKey();
+bool ShowExitAd();  // true: OnExitAdClosed comes back
+bool ShowTournamentFailed();
+void LoadLeagueProgress();
+
+}  // namespace MatchPanels
