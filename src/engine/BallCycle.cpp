@@ -23,11 +23,9 @@
 #include "engine/TeamKits.h"
 #include "engine/WicketKeeping.h"
 #include "match/AIFieldSetupController.h"
-#include "match/BattingControls.h"
 #include "match/CricketCameraController.h"
-#include "match/FieldSetupPanel.h"
 #include "match/GameCore.h"
-#include "match/Scoreboard.h"
+#include "match/MatchPanels.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -83,8 +81,7 @@ void BallCycle::BowlNextBall(const std::string& whoBats, const std::string& whoB
     s.replayCamera->SetEnabled(false);
     Time::timeScale = 1.0f;
 
-    if (auto* controls = BattingControls::Instance())
-        controls->UpdateBatsmanTiming(GetBatsmanTimingZone());
+    MatchPanels::UpdateBatsmanTiming(GetBatsmanTimingZone());
 
     ClearDeliveryRecords();
     reported.reset();
@@ -121,8 +118,7 @@ void BallCycle::BowlNextBall(const std::string& whoBats, const std::string& whoB
         GameState::computerFielderChangeIndex = planner->GetAIFieldingIndex();
     if (planner && GameState::computerFielderChangeIndex != planner->previousFieldSet &&
         GameCore::UserBats())
-        if (auto* panel = FieldSetupPanel::Instance(); panel && panel->alertPopup)
-            panel->alertPopup->SetActive(true);
+        MatchPanels::ShowFieldChangeAlert();
 
     if (engine.delivery.noBall)
         engine.StartCoroutine(NoBallSignal(engine));
@@ -313,5 +309,5 @@ Routine BallCycle::NoBallSignal(GameEngine& e) {
     co_await WaitForSeconds(2.0f);
     e.reset.ResetGamePlay();
     if (auto* core = GameCore::Instance()) core->CanPauseGame = true;
-    if (auto* strip = Scoreboard::Instance()) strip->HidePause(false);
+    MatchPanels::HidePause(false);
 }

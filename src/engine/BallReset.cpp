@@ -22,12 +22,8 @@
 #include "engine/StruckBall.h"
 #include "engine/TeamKits.h"
 #include "engine/WicketKeeping.h"
-#include "match/BattingControls.h"
-#include "match/BowlingControls.h"
 #include "match/CricketCameraController.h"
-#include "match/FieldSetupPanel.h"
-#include "match/Scoreboard.h"
-#include "match/SixDistanceMeter.h"
+#include "match/MatchPanels.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -38,7 +34,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
-#include "platform/ui/Image.h"
 #include "state/GameState.h"
 
 namespace {
@@ -110,9 +105,8 @@ void BallReset::ResetGamePlay() {
     s.edgeRefs->transform->localPosition = s.edgeRefsHome;
     SetEdgeCamerasActive(false);
 
-    if (auto* controls = BattingControls::Instance(); controls && controls->battingMeter)
-        controls->battingMeter->SetActive(false);
-    if (auto* meter = SixDistanceMeter::Instance()) meter->ShowDistance(false);
+    MatchPanels::HideTimingMeter();
+    MatchPanels::HideSixDistance();
     s.ballTrail->SetEnabled(false);
 
     s.boardCollider->SetActive(false);
@@ -127,8 +121,7 @@ void BallReset::ResetGamePlay() {
         e.flight.state.ballSpinRateRight = flown.recordedSpinRateRight;
         e.flight.state.ballSpinRateForward = flown.recordedSpinRateForward;
     } else {
-        if (auto* bowling = BowlingControls::Instance(); bowling && bowling->SpeedBallFill)
-            bowling->SpeedBallFill->SetFillAmount(0.0f);
+        MatchPanels::ResetSpeedMeter();
         e.flight.state.ballSpinRateRight = static_cast<float>(Random::Range(-3600, -1800));
         e.flight.state.ballSpinRateForward = static_cast<float>(Random::Range(-3600, -1800));
         flown.recordedSpinRateRight = e.flight.state.ballSpinRateRight;
@@ -139,8 +132,7 @@ void BallReset::ResetGamePlay() {
 
     if (!e.replays.replayMode) {
         e.delivery.noBall = false;
-        if (e.cycle.lastBowledBall == "overstep")
-            if (auto* strip = Scoreboard::Instance()) strip->ShowFreeHit(true);
+        if (e.cycle.lastBowledBall == "overstep") MatchPanels::ShowFreeHit(true);
         GameState::notFreeHitBall = !e.cycle.lineFreeHit;
     }
 
@@ -337,10 +329,7 @@ void BallReset::IntroCompleted() {
 
 void BallReset::ShowPreviewCamera(bool show) {
     engine.scene.previewCamera->SetEnabled(show);
-    auto* strip = Scoreboard::Instance();
-    auto* panel = FieldSetupPanel::Instance();
-    if (strip && strip->Panel && strip->Panel->activeInHierarchy() && panel && panel->Panel)
-        panel->Panel->SetActive(!show);
+    MatchPanels::ShowFieldPanelBesidePreview(show);
 }
 
 void BallReset::SetContactCollidersActive(bool active) {

@@ -8,8 +8,7 @@
 #include "engine/BallCycle.h"
 #include "engine/BallReset.h"
 #include "engine/GameEngine.h"
-#include "match/FieldSetupPanel.h"
-#include "match/Scoreboard.h"
+#include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
@@ -58,7 +57,6 @@ void BowlerPlacement::PlaceBowlerForSide() {
     EngineScene& s = engine.scene;
     BallCycle& ball = engine.cycle;
     GameState::BowlerSide = ball.bowlerSide;
-    auto* panel = FieldSetupPanel::Instance();
     if (ball.bowlerSide == "left" || ball.bowlerSide == "right") {
         bool left = ball.bowlerSide == "left";
         Transform* runner = s.runner->transform;
@@ -67,7 +65,7 @@ void BowlerPlacement::PlaceBowlerForSide() {
         float sx = std::fabs(runner->localScale.x);
         runner->localScale.x = left ? -sx : sx;
         BallReset::SetMirror(s.runnerSkinRenderer, 0, left ? 1.0f : 0.0f);
-        if (panel) panel->UpdateBowlerSideChangeUI(left ? "right" : "left", ball.currentBowlerType);
+        MatchPanels::UpdateBowlerSideChangeUI(left ? "right" : "left", ball.currentBowlerType);
     } else {
         return;
     }
@@ -112,8 +110,7 @@ Routine BowlerPlacement::BowlerSideChange(GameEngine& e, std::string target) {
     co_await WaitForSeconds(fadeInOutTime);
     e.cycle.bowlerSide = target;
     e.placement.PlaceBowlerForSide();
-    if (auto* strip = Scoreboard::Instance())
-        strip->UpdateStripText(SideText(target, e.cycle.currentBowlerHand));
+    MatchPanels::UpdateStripText(SideText(target, e.cycle.currentBowlerHand));
     co_await WaitForSeconds(fadeInOutTime);
 }
 

@@ -11,7 +11,7 @@
 #include "engine/DeliveryMarker.h"
 #include "engine/GameEngine.h"
 #include "engine/Replays.h"
-#include "match/FieldSetupPanel.h"
+#include "match/MatchPanels.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -155,12 +155,10 @@ std::vector<std::pair<std::string, Vector3>> FieldPlacement::FieldPreviewPoints(
 
 void FieldPlacement::UpdateFieldPreview() {
     if (!engine.sceneReady) return;
-    auto* panel = FieldSetupPanel::Instance();
-    if (!panel) return;
     std::map<std::string, Vector3> map;
     for (auto& [key, point] : FieldPreviewPoints())
         map[key] = point;
-    panel->UpdatePreviewScreen(map);
+    MatchPanels::UpdateFieldPreview(map);
 }
 
 void FieldPlacement::CreepFieldersIn() {

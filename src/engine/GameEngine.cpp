@@ -27,7 +27,7 @@
 #include "engine/WicketKeeping.h"
 #include "match/CricketCameraController.h"
 #include "match/GameCore.h"
-#include "match/Scoreboard.h"
+#include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
@@ -168,7 +168,7 @@ void GameEngine::Start() {
         cycle.lastBowledBall = "overstep";
         cycle.lineFreeHit = true;
         GameState::FreeHit = false;
-        if (auto* strip = Scoreboard::Instance()) strip->ShowFreeHit(true);
+        MatchPanels::ShowFreeHit(true);
     }
 
     ShowFielder10(false, false);

@@ -4,11 +4,10 @@
 
 #include "engine/BallReset.h"
 #include "engine/GameEngine.h"
-#include "match/Scoreboard.h"
+#include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/GameState.h"
 
@@ -56,8 +55,7 @@ void PauseControl::GameIsPaused(bool paused) {
 
 void PauseControl::EnablePauseCountDown() {
     countDownRunning = true;
-    if (auto* strip = Scoreboard::Instance(); strip && strip->pauseBtn)
-        strip->pauseBtn->interactable = false;
+    MatchPanels::SetPauseButtonInteractable(false);
     engine.scene.ResumePanel->SetActive(true);
     CountDownStep(engine.scene.three, &GameEngine::ResumeCountdownTwo);
     state.aimInputEnabled = false;
@@ -89,8 +87,7 @@ void PauseControl::StopResumeCountDown() {
 }
 
 void PauseControl::ResetResumeCountdown() {
-    if (auto* strip = Scoreboard::Instance(); strip && strip->pauseBtn)
-        strip->pauseBtn->interactable = true;
+    MatchPanels::SetPauseButtonInteractable(true);
     EngineScene& s = engine.scene;
     s.ResumePanel->SetActive(false);
     for (Text* label : {s.one.get(), s.two.get(), s.three.get()}) {
