@@ -5,6 +5,10 @@
 
 #include <exception>
 
+#include "engine/BallFlight.h"
+#include "engine/DeliveryMarker.h"
+#include "engine/GameEngine.h"
+#include "engine/Reviews.h"
 #include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ProtectedPrefs.h"
@@ -99,10 +103,10 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
                                  int catcherID, int batsmanOut, bool isBoundary) {
     try {
         // An edge review may overturn the decision: park the result until it reports again.
-        if (EngineEdgeReviewDue()) {
-            EngineParkResult({validBall, canCountBall, runsScored, extraRun, batsmanID, isWicket,
-                              wicketType, bowlerID, catcherID, batsmanOut},
-                             isBoundary);
+        if (GameEngine* e = Engine(); e && e->reviews.EdgeReviewDue()) {
+            e->reviews.parked = {validBall, canCountBall, runsScored, extraRun,
+                                 batsmanID, isWicket,     wicketType, bowlerID,
+                                 catcherID, batsmanOut,   isBoundary};
             Time::timeScale = 0.0f;
             if (MatchPanels::ShowEdgeReview()) return;
             Time::timeScale = 1.0f;  // no review panel in the scene: the umpire's call stands
@@ -133,9 +137,10 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
         MatchPanels::HideSixDistance();
 
         // A no-ball is the engine's overstep; without an engine the result's own shape tells.
+        const GameEngine* e = Engine();
         const bool noBall =
-            EngineReady() ? EngineOverStepBall() : validBall == 0 && canCountBall == 1;
-        const bool wide = EngineReady() ? EngineWideBall() : validBall == 0 && canCountBall == 0;
+            e ? e->delivery.record.overStepBall : validBall == 0 && canCountBall == 1;
+        const bool wide = e ? e->flight.record.wideBall : validBall == 0 && canCountBall == 0;
         ballWasNoBall = noBall;
 
         if (validBall == 1) {

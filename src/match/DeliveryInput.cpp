@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/BallCycle.h"
+#include "engine/GameEngine.h"
 #include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
@@ -48,7 +50,8 @@ void GameCore::BowlNextBall() {
 
     deliveryPending = true;
     const bool userBats = UserBats();
-    EngineBowlNextBall(userBats ? "user" : "computer", userBats ? "computer" : "user");
+    if (auto* e = Engine())
+        e->BowlNextBall(userBats ? "user" : "computer", userBats ? "computer" : "user");
     MatchPanels::FillLoftMeter(GameState::StrikerIndex);
     if (GameState::fielderChangeIndex != GameState::appliedFielderChangeIndex)
         GameState::appliedFielderChangeIndex = GameState::fielderChangeIndex;
@@ -112,20 +115,20 @@ void GameCore::ShowBowlingInterface(bool show) {
 }
 
 void GameCore::LockSpeed() {
-    EngineBlockBowlerSideChange();
+    if (auto* e = Engine()) e->BlockBowlerSideChange();
     MatchPanels::ShowFieldPanelButtons(false);
 }
 
 void GameCore::SendBowlingDatasToGame() {
     bowlingInputStep = 2;
-    EngineStartBowling();
+    if (auto* e = Engine()) e->StartBowling();
 }
 
 void GameCore::EnableMovement(bool enable) {
     if (!enable) return;
     EnableShot(true);
     inputPhase = 10;
-    EngineSetIsNextBall(true);
+    if (auto* e = Engine()) e->cycle.isnextball = true;
 }
 
 void GameCore::EnableShotSelection(bool enable) {
@@ -152,16 +155,16 @@ void GameCore::EnableCancelRun(bool on) {
 }
 
 void GameCore::InitRun(bool on) {
-    EngineSetRunRequested(on);
+    if (auto* e = Engine()) e->InitRun(on);
     Invoke("ClearRunRequest", 1.0f);
 }
 
 void GameCore::ClearRunRequest() {
-    EngineSetRunRequested(false);
+    if (auto* e = Engine()) e->InitRun(false);
 }
 
 void GameCore::CancelRun() {
-    EngineTouchCancelRun();
+    if (auto* e = Engine()) e->touchCancelRun();
 }
 
 void GameCore::GetFinalBallAngle(float heading) {
@@ -190,21 +193,21 @@ void GameCore::GetTheShot() {
     if (angle != 0.0f)
         for (const DirectionRow& row : kDirections)
             if (angle >= row.from && angle < row.to) shotDirection = row.direction;
-    EngineSetShotAngle(angle);
+    if (auto* e = Engine()) e->BallAngle(angle);
     ShotSelected(MatchPanels::LoftedShotChosen(), shotDirection);
 }
 
 void GameCore::ShotSelected(bool lofted, int direction) {
     inputPhase = -1;
-    EngineShotSelected(lofted, direction);
+    if (auto* e = Engine()) e->ShotSelected(lofted, direction);
 }
 
 void GameCore::MoveLeft(bool held) {
-    EngineMoveLeftSide(held);
+    if (auto* e = Engine()) e->MoveLeftSide(held);
 }
 
 void GameCore::MoveRight(bool held) {
-    EngineMoveRightSide(held);
+    if (auto* e = Engine()) e->MoveRightSide(held);
 }
 
 // Touch, mouse and key reading wait for the runtime's input layer.

@@ -24,6 +24,7 @@
 #include "platform/core/Routine.h"
 #include "state/Singleton.h"
 
+class GameEngine;
 class GameObject;
 struct BallResult;
 struct PlayerRecord;
@@ -297,48 +298,20 @@ private:
     void TestBallRebowlOffers();
     void TestWicketRebowlOffers();
 
-    // ---- [links] calls into the engine, one helper per call. Helpers whose target completes
-    // with a callback return false when the target is absent, so the caller can continue at
-    // once (headless play).
-    bool EngineReady() const;
-    void EngineBowlNextBall(const std::string& battingSide, const std::string& bowlingSide);
-    void EngineStartBowling();
-    void EngineNewOver();
-    void EngineNewInnings();
-    void EngineResetFielders();
-    void EngineRestartBowlerSide(const std::string& side);
-    void EngineShowPreviewCamera(bool on);
+    // ---- [links] the engine, absent in headless play. Most calls are made in place through
+    // Engine(); these helpers carry a rule: a default for an absent engine, or (the bool ones) a
+    // report that comes back later, false when the engine is absent so the caller goes on.
+    static GameEngine* Engine();
     void EngineDressPlayers();
-    void EngineIntroCompleted();
-    void EngineSetFieldRestriction(bool on);
     void EngineResetNoBallVairables();
-    void EngineGameIsPaused(bool paused);
-    void EngineSetCanShowCountDown(bool on);
     bool EngineSkipReplay();
-    void EngineSkipStumpingReplay();
-    void EngineSkipThirdUmpireRunoutReplay();
     bool EngineShowReplay();
     bool EngineHideReplay();
     bool EngineUpdateBoundaryBall();
-    void EngineBatsmanCelebration(const std::string& kind);
-    void EngineDestroyCelebrationBatsman();
-    void EngineShotSelected(bool lofted, int direction);
-    void EngineMoveLeftSide(bool on);
-    void EngineMoveRightSide(bool on);
-    void EngineTouchCancelRun();
-    void EngineSetRunRequested(bool on);
-    void EngineBlockBowlerSideChange();
-    void EngineSetIsNextBall(bool on);
-    void EngineSetShotAngle(float angle);
-    void EngineClearSlipShot();
-    bool EngineOverStepBall() const;
-    bool EngineWideBall() const;
     std::string EngineLastBowledBall() const;
     bool EngineLineFreeHit() const;
     std::string EngineBallState() const;
     float EngineStrikerZ() const;
-    bool EngineEdgeReviewDue() const;
-    void EngineParkResult(const std::array<int, 10>& values, bool isBoundary);
 
     // The computer's field planner: a resumed match carries on with its saved field; the
     // planner counts the striker's scoring hits only while it is enabled.

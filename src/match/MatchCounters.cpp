@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameEngine.h"
 #include "match/MatchPanels.h"
 #include "platform/core/ProtectedPrefs.h"
 #include "state/BallResult.h"
@@ -165,9 +166,9 @@ Routine GameCore::CelebrateMilestone(int runs, int canCountBall, int extraRun) {
         const PlayerRecord* batter = BattingPlayer(index);
         if (!batter) continue;
         if (!batter->reachedHalfCentury && batter->batting.RunsScored >= 50)
-            EngineBatsmanCelebration("halfcentury");
+            if (auto* e = Engine()) e->BatsmanCelebration("halfcentury");
         if (!batter->reachedCentury && batter->batting.RunsScored >= 100)
-            EngineBatsmanCelebration("century");
+            if (auto* e = Engine()) e->BatsmanCelebration("century");
     }
     for (int index : batters) {
         PlayerRecord* batter = BattingPlayer(index);
@@ -175,13 +176,13 @@ Routine GameCore::CelebrateMilestone(int runs, int canCountBall, int extraRun) {
         const int total = batter->batting.RunsScored;
         if (total >= 150 && total % 50 <= 5 && batter->reachedCentury && !batter->milestoneFlag) {
             batter->milestoneFlag = true;
-            EngineBatsmanCelebration("century");
+            if (auto* e = Engine()) e->BatsmanCelebration("century");
         }
     }
     CurrentBallUpdate(canCountBall, extraRun);
     co_await WaitForSeconds(3.0f);
 
-    EngineDestroyCelebrationBatsman();
+    if (auto* e = Engine()) e->DestroyCelebrationBatsman();
     if (noBall) {
         if (runs == 4 || runs == 6) {
             if (GameState::replaysEnabled) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/BallCycle.h"
+#include "engine/GameEngine.h"
 #include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ProtectedPrefs.h"
@@ -271,15 +273,15 @@ void GameCore::RestartGame() {
     MatchPanels::RestoreFieldPreview();
     MatchPanels::RestoreBowlingCard();
     MatchPanels::UpdateScoreStrip();
-    EngineNewInnings();
-    EngineResetFielders();
-    EngineRestartBowlerSide(GameState::BowlerSide.value_or("right"));
+    if (auto* e = Engine()) e->NewInnings();
+    if (auto* e = Engine()) e->ResetFielders();
+    if (auto* e = Engine()) e->RestartBowlerSide(GameState::BowlerSide.value_or("right"));
 
     inningsCompleted = CheckForInningsComplete();
     if (inningsCompleted) {
         EndInningsOnResume();
     } else if (currentBall == 5) {
-        EngineShowPreviewCamera(false);
+        if (auto* e = Engine()) e->ShowPreviewCamera(false);
         NewOver();
     } else {
         BowlNextBall();
@@ -298,7 +300,7 @@ void GameCore::SyncMilestoneCelebrated(int batterIndex) {
 }
 
 void GameCore::InningsEndSetUp() {
-    EngineSetFieldRestriction(true);
+    if (auto* e = Engine()) e->cycle.fieldRestriction = true;
     GameState::fielderChangeIndex = 1;
     GameState::computerFielderChangeIndex = 0;
     MatchPanels::HideScoreStrip(true);

@@ -5,6 +5,10 @@
 
 #include <cmath>
 
+#include "engine/BallCycle.h"
+#include "engine/GameEngine.h"
+#include "engine/PauseControl.h"
+#include "engine/StruckBall.h"
 #include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ProtectedPrefs.h"
@@ -60,7 +64,7 @@ void GameCore::FinishBall() {
     inningsCompleted = CheckForInningsComplete();
     if (inningsCompleted) {
         CanPauseGame = false;
-        EngineSetFieldRestriction(true);
+        if (auto* e = Engine()) e->cycle.fieldRestriction = true;
         EngineResetNoBallVairables();
         GameState::fielderChangeIndex = 1;
         GameState::computerFielderChangeIndex = 0;
@@ -87,7 +91,7 @@ void GameCore::FinishBall() {
     AddToCounter(CounterPerOversPlayed, "CounterPerOversPlayed");
     // The ball's save is already on disk; this count must survive a closed app as well.
     ProtectedPrefs::Save();
-    EngineShowPreviewCamera(false);
+    if (auto* e = Engine()) e->ShowPreviewCamera(false);
     NewOver();
 }
 
@@ -116,7 +120,7 @@ void GameCore::NewOver() {
         ShowBattingScoreCard();
 
     MatchPanels::CloseBowlingCardOver();
-    EngineNewOver();
+    if (auto* e = Engine()) e->NewOver();
     MatchPanels::FillLoftMeter(GameState::StrikerIndex);
 }
 
@@ -132,12 +136,12 @@ void GameCore::ShowBattingScorecard() {
 // in the arcade mode) the pause menu's background comes with it; at an innings start not.
 void GameCore::ShowBattingCardStep(bool afterOver) {
     MatchPanels::EnableBackKey();
-    EngineShowPreviewCamera(false);
+    if (auto* e = Engine()) e->ShowPreviewCamera(false);
     if (afterOver && GameState::gameMode == GameMode::arcadeSixes) return;
     if (!isGamePaused) action = CoreAction::battingScorecard;
     MatchPanels::HidePauseMenu(true);
     CanPauseGame = false;
-    EngineClearSlipShot();
+    if (auto* e = Engine()) e->struck.state.slipShot = false;
 
     if (GameState::gameMode == GameMode::superOver && GameState::tossChoice == "bowl") {
         MatchPanels::ShowBowlingCard();
@@ -170,8 +174,8 @@ void GameCore::ShowScoreCard() {
     if (!inningsCompleted) {
         SetFielders();
         isGamePaused = false;
-        EngineSetCanShowCountDown(false);
-        EngineGameIsPaused(false);
+        if (auto* e = Engine()) e->pause.CanShowCountDown = false;
+        if (auto* e = Engine()) e->GameIsPaused(false);
         MatchPanels::ConfirmBowlingCardContinue();
         MatchPanels::UpdateScoreStrip();
         BowlNextBall();
@@ -241,8 +245,8 @@ void GameCore::NewInnings() {
     RefreshScoreTexts();
     if (GameState::gameMode != GameMode::arcadeSixes)
         OversStr = GetOverStats() + "(" + std::to_string(GameState::matchOvers) + ")";
-    EngineNewInnings();
-    EngineResetFielders();
+    if (auto* e = Engine()) e->NewInnings();
+    if (auto* e = Engine()) e->ResetFielders();
     // Every mode goes on to the openers and the batting scorecard.
     action = CoreAction::inningsIntro;
     NewInningsIntroCompleted();
@@ -300,7 +304,7 @@ void GameCore::StoppedExitView() {
     if (!AllBatsmenUsed() && !CheckForInningsComplete()) {
         BringInNewBatsman();
     } else {
-        EngineIntroCompleted();
+        if (auto* e = Engine()) e->IntroCompleted();
         FinishBall();
     }
 }
@@ -326,7 +330,7 @@ void GameCore::BatsmanEntryStopped() {
 void GameCore::ResumeAfterBatsmanEntry() {
     MatchPanels::HideFieldPanel(false);
     MatchPanels::ShowEntryCard(false);
-    EngineIntroCompleted();
+    if (auto* e = Engine()) e->IntroCompleted();
     FinishBall();
 }
 
@@ -336,7 +340,7 @@ void GameCore::GameQuitted() {
     quitting = true;
     GameState::matchQuitting = true;
     GamePaused(false);
-    EngineSetFieldRestriction(true);
+    if (auto* e = Engine()) e->cycle.fieldRestriction = true;
     GameState::fielderChangeIndex = 1;
     GameState::computerFielderChangeIndex = 0;
     MatchPanels::RemoveGameSounds();

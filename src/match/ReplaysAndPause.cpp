@@ -2,6 +2,7 @@
 // pausing and resuming for the pause menu, and the match's commentary and effect sounds.
 #include "match/GameCore.h"
 
+#include "engine/GameEngine.h"
 #include "match/MatchPanels.h"
 #include "platform/core/Time.h"
 #include "state/GameState.h"
@@ -55,9 +56,9 @@ void GameCore::SkipReplay() {
             ReplayCompleted();
         }
     } else if (replayKind == "stumpingReplay") {
-        EngineSkipStumpingReplay();
+        if (auto* e = Engine()) e->SkipStumpingReplay();
     } else if (replayKind == "thirdUmpireRunoutReplay") {
-        EngineSkipThirdUmpireRunoutReplay();
+        if (auto* e = Engine()) e->SkipThirdUmpireRunoutReplay();
     }
 }
 
@@ -152,11 +153,11 @@ void GameCore::GamePaused(bool paused) {
         MatchPanels::HidePauseMenu(false);
         MatchPanels::HidePause(true);
         isGamePaused = true;
-        EngineGameIsPaused(true);
+        if (auto* e = Engine()) e->GameIsPaused(true);
         return;
     }
     isGamePaused = false;
-    EngineGameIsPaused(false);
+    if (auto* e = Engine()) e->GameIsPaused(false);
     if (quitting) return;
     CanPauseGame = true;
     MatchPanels::HideBanner();
