@@ -1,16 +1,13 @@
 // One whole 20-over match played headless through the match controller from seeded ball results
 // (scoring, scorecards' hand-offs, batter changes and the snapshot after every ball), per match.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
-#include "../tests/match/HeadlessMatch.h"
-#include "platform/core/Prefs.h"
-#include "platform/core/ProtectedPrefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "support/HeadlessMatch.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
@@ -29,29 +26,8 @@ ScriptedBall SeededBall(int) {
             false, false};
 }
 
-// The saved match is written after every ball: keep it out of the user's data folder.
-class TempPrefs {
-public:
-    TempPrefs() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "cricket-bench-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-        setenv("CRICKET_DATA_DIR", path.c_str(), 1);
-        Prefs::Close();
-        ProtectedPrefs::ResetKey();
-    }
-    ~TempPrefs() {
-        Prefs::Close();
-        ProtectedPrefs::ResetKey();
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-        unsetenv("CRICKET_DATA_DIR");
-    }
-    std::string path;
-};
-
 void BM_HeadlessMatch(benchmark::State& state) {
-    TempPrefs prefs;
+    TempDataDir prefs;  // the saved match is written after every ball
     const std::string squads = std::string(CRICKET_ASSETS) + "/Teams/WorldCupTeams.xml";
     uint32_t seed = 1;
     int balls = 0;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "match/HeadlessMatch.h"
+#include "support/HeadlessMatch.h"
 #include "support/RuntimeTest.h"
 
 class MatchTest : public RuntimeTest {
