@@ -38,42 +38,16 @@ inline std::string ReadText(const std::string& path) {
     return text.str();
 }
 
-// A fresh quick match of `oversChoice` with the user's side batting first (or not), the two
-// squads freshly loaded.
+// A fresh quick match of `oversChoice` with the user's side batting first (or not): the game
+// state at its defaults, the two squads freshly loaded, the first over's bowler picked.
 inline bool SetUpQuickMatch(const std::string& squadsPath, int oversChoice, bool userBatsFirst,
                             int gameMode = 0) {
+    GameState::Reset();
     if (!TeamDataLoader::ParseTeamList(ReadText(squadsPath))) return false;
     GameState::gameMode = gameMode;
     GameState::oversSelectedIndex = oversChoice;
     GameState::meFirstBatting = userBatsFirst ? 1 : 0;
-    GameState::myTeamIndex = 0;
-    GameState::opponentTeamIndex = 1;
-    GameState::currentInnings = 0;
-    GameState::target = 0;
-    GameState::resumeSavedMatch = false;
-    GameState::matchFinished = false;
-    GameState::matchQuitting = false;
-    GameState::inningsCompleted = false;
-    GameState::FreeHit = false;
-    GameState::BIndex = -1;
-    GameState::StrikerIndex = 0;
-    GameState::NonStrikerIndex = 1;
     GameState::CurrentBowlerIndex = 6;
-    GameState::replayInProgress = false;
-    GameState::replaysEnabled = false;
-    GameState::noBallSignalled = false;
-    GameState::freeHitSignalled = false;
-    GameState::thirdUmpireView = false;
-    GameState::runOutReviewPending = false;
-    GameState::treatAsUserBatting = false;
-    GameState::loftedShots = false;
-    GameState::powerPlay = true;
-    GameState::difficultyMode = "medium";
-    GameState::fourStreak = GameState::sixStreak = GameState::wicketStreak = 0;
-    GameState::matchFours = GameState::matchSixes = 0;
-    GameState::fielderChangeIndex = 1;
-    GameState::appliedFielderChangeIndex = 1;
-    GameState::tossChoice = "bat";
     Time::timeScale = 1.0f;
     return true;
 }
