@@ -13,17 +13,17 @@ namespace {
 
 ScriptedBall SeededBall(int) {
     const int roll = Random::Range(0, 100);
-    if (roll < 35) return {1, 1, 0, 0};
-    if (roll < 63) return {1, 1, 1, 0};
-    if (roll < 72) return {1, 1, 2, 0};
-    if (roll < 81) return {1, 1, 4, 0, 0, 0, 0, false, true};
-    if (roll < 85) return {1, 1, 6, 0, 0, 0, 0, false, true};
-    if (roll < 89) return {0, 0, 0, 1};
-    if (roll < 91) return {0, 1, 0, 1};
-    if (roll < 95) return {1, 1, 0, 1};
+    if (roll < 35) return balls::Legal(0);
+    if (roll < 63) return balls::Legal(1);
+    if (roll < 72) return balls::Legal(2);
+    if (roll < 81) return balls::Boundary(4);
+    if (roll < 85) return balls::Boundary(6);
+    if (roll < 89) return balls::Wide(1);
+    if (roll < 91) return balls::NoBall(0);
+    if (roll < 95) return balls::Byes(1);
     const int kind = Random::Range(1, 7);
-    return {1,     1,    0, 0, 1, kind, kind == 3 ? Random::Range(1, 11) : Random::Range(0, 2),
-            false, false};
+    return balls::Wicket(kind,
+                         kind == WicketKind::caught ? Random::Range(1, 11) : Random::Range(0, 2));
 }
 
 void BM_HeadlessMatch(benchmark::State& state) {
