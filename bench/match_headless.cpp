@@ -1,57 +1,33 @@
 // One whole 20-over match played headless through the match controller from seeded ball results
 // (scoring, scorecards' hand-offs, batter changes and the snapshot after every ball), per match.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
-#include "../tests/match/HeadlessMatch.h"
-#include "platform/core/Prefs.h"
-#include "platform/core/ProtectedPrefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "support/HeadlessMatch.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
 ScriptedBall SeededBall(int) {
     const int roll = Random::Range(0, 100);
-    if (roll < 35) return {1, 1, 0, 0};
-    if (roll < 63) return {1, 1, 1, 0};
-    if (roll < 72) return {1, 1, 2, 0};
-    if (roll < 81) return {1, 1, 4, 0, 0, 0, 0, false, true};
-    if (roll < 85) return {1, 1, 6, 0, 0, 0, 0, false, true};
-    if (roll < 89) return {0, 0, 0, 1};
-    if (roll < 91) return {0, 1, 0, 1};
-    if (roll < 95) return {1, 1, 0, 1};
+    if (roll < 35) return balls::Legal(0);
+    if (roll < 63) return balls::Legal(1);
+    if (roll < 72) return balls::Legal(2);
+    if (roll < 81) return balls::Boundary(4);
+    if (roll < 85) return balls::Boundary(6);
+    if (roll < 89) return balls::Wide(1);
+    if (roll < 91) return balls::NoBall(0);
+    if (roll < 95) return balls::Byes(1);
     const int kind = Random::Range(1, 7);
-    return {1,     1,    0, 0, 1, kind, kind == 3 ? Random::Range(1, 11) : Random::Range(0, 2),
-            false, false};
+    return balls::Wicket(kind,
+                         kind == WicketKind::caught ? Random::Range(1, 11) : Random::Range(0, 2));
 }
 
-// The saved match is written after every ball: keep it out of the user's data folder.
-class TempPrefs {
-public:
-    TempPrefs() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "cricket-bench-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-        setenv("CRICKET_DATA_DIR", path.c_str(), 1);
-        Prefs::Close();
-        ProtectedPrefs::ResetKey();
-    }
-    ~TempPrefs() {
-        Prefs::Close();
-        ProtectedPrefs::ResetKey();
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-        unsetenv("CRICKET_DATA_DIR");
-    }
-    std::string path;
-};
-
 void BM_HeadlessMatch(benchmark::State& state) {
-    TempPrefs prefs;
+    TempDataDir prefs;  // the saved match is written after every ball
     const std::string squads = std::string(CRICKET_ASSETS) + "/Teams/WorldCupTeams.xml";
     uint32_t seed = 1;
     int balls = 0;

@@ -1,4 +1,5 @@
-// The two operations of the shared game state: the overs table and title-casing of team names.
+// The operations of the shared game state: its reset, the overs table and title-casing of team
+// names.
 #include "state/GameState.h"
 
 #include <algorithm>
@@ -22,6 +23,12 @@ bool AllBlank(std::string_view text) {
 }
 
 }  // namespace
+
+void GameState::Reset() {
+#define GAME_STATE_FIELD(type, name, init) name = init;
+#include "state/GameStateFields.def"
+#undef GAME_STATE_FIELD
+}
 
 void GameState::FillOversTable() {
     oversTable = {3, 5, 10, 20, 50, 50, 15, 30, 60, 90};

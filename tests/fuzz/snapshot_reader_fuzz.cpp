@@ -12,8 +12,10 @@
 
 namespace {
 
-// Two sides of eleven, as a team load leaves them.
+// The game state at its defaults with two sides of eleven, as a team load leaves them; every
+// input starts from the same state, so a crash replays from its input alone.
 void LoadTwoSides() {
+    GameState::Reset();
     GameState::teams.assign(2, TeamRecord{});
     for (int t = 0; t < 2; ++t) {
         TeamRecord& team = GameState::teams[t];
@@ -23,9 +25,6 @@ void LoadTwoSides() {
         for (std::size_t j = 0; j < team.players.size(); ++j)
             team.players[j].name = "Player " + std::to_string(t) + "-" + std::to_string(j);
     }
-    GameState::myTeamIndex = 0;
-    GameState::opponentTeamIndex = 1;
-    GameState::snapshotBatsmenScores = true;
 }
 
 }  // namespace

@@ -25,9 +25,19 @@ struct BallCase {
     int fours, sixes;
 };
 
-ScriptedBall RunOut(int end, bool nonStrikerOut) {
-    return {1, 1, 0, 0, 1, 4, end, nonStrikerOut, false};
-}
+using balls::RunOut;
+
+// Wickets off extras.
+constexpr ScriptedBall runOutOffANoBall{{.validBall = 0,
+                                         .canCountBall = 1,
+                                         .extraRun = 1,
+                                         .isWicket = 1,
+                                         .wicketType = WicketKind::runOut}};
+constexpr ScriptedBall stumpedOffAWide{{.validBall = 0,
+                                        .canCountBall = 0,
+                                        .extraRun = 1,
+                                        .isWicket = 1,
+                                        .wicketType = WicketKind::stumped}};
 
 // clang-format off
 const BallCase kCases[] = {
@@ -35,8 +45,8 @@ const BallCase kCases[] = {
     {"single",           balls::Legal(1),       1, 0, 0, 1,  1, 0, false, 1, 1, 0, 1, 1, "", 0, 0},
     {"two",              balls::Legal(2),       2, 0, 0, 1,  0, 1, false, 2, 1, 0, 2, 1, "", 0, 0},
     {"three",            balls::Legal(3),       3, 0, 0, 1,  1, 0, false, 3, 1, 0, 3, 1, "", 0, 0},
-    {"leg bye",          {1, 1, 0, 1},          1, 1, 0, 1,  0, 1, false, 1, 1, 0, 0, 1, "", 0, 0},
-    {"byes run three",   {1, 1, 0, 3},          3, 3, 0, 1,  0, 1, false, 3, 1, 0, 0, 1, "", 0, 0},
+    {"leg bye",          balls::Byes(1),        1, 1, 0, 1,  0, 1, false, 1, 1, 0, 0, 1, "", 0, 0},
+    {"byes run three",   balls::Byes(3),        3, 3, 0, 1,  0, 1, false, 3, 1, 0, 0, 1, "", 0, 0},
     {"wide",             balls::Wide(1),        1, 1, 0, 0,  0, 1, false, 1, 0, 0, 0, 0, "", 0, 0},
     {"wide to boundary", balls::Wide(5),        5, 5, 0, 0,  0, 1, false, 5, 0, 0, 0, 0, "", 0, 0},
     {"no-ball",          balls::NoBall(0),      1, 1, 0, 0,  0, 1, true,  1, 0, 0, 0, 1, "", 0, 0},
@@ -55,7 +65,7 @@ const BallCase kCases[] = {
     {"run out non-striker at bowler's end", RunOut(1, true),  0, 0, 1, 1, 0, 2, false, 0, 1, 0, 0, 1, "=run out", 0, 0},
     {"run out striker at keeper's end",     RunOut(0, false), 0, 0, 1, 1, 2, 1, false, 0, 1, 0, 0, 1, "=run out", 0, 0},
     {"run out non-striker at keeper's end", RunOut(0, true),  0, 0, 1, 1, 2, 0, false, 0, 1, 0, 0, 1, "=run out", 0, 0},
-    {"run out off a no-ball", {0, 1, 0, 1, 1, 4, 0, false, false}, 1, 1, 1, 0, 2, 1, true, 1, 0, 0, 0, 1, "=run out", 0, 0},
+    {"run out off a no-ball", runOutOffANoBall, 1, 1, 1, 0, 2, 1, true, 1, 0, 0, 0, 1, "=run out", 0, 0},
 };
 // clang-format on
 
@@ -156,7 +166,6 @@ struct StreakCase {
 };
 
 TEST_F(GameCoreBallFlowTest, StreaksOfTheBattingSide) {
-    const ScriptedBall stumpedOffAWide = {0, 0, 0, 1, 1, 6, 0, false, false};
     // clang-format off
     const StreakCase cases[] = {
         {"two wickets",         {balls::Wicket(1), balls::Wicket(2)},       0, 0, 2},

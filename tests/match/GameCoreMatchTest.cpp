@@ -20,10 +20,13 @@ ScriptedBall RandomBall(int) {
     if (roll < 81) return balls::Wide(Random::Range(0, 5) == 0 ? 5 : 1);
     if (roll < 83) return balls::NoBall(Random::Range(0, 3));
     if (roll < 84) return balls::NoBall(4, true);
-    if (roll < 86) return {1, 1, 0, Random::Range(1, 3), 0, 0, 0, false, false};  // byes
+    if (roll < 86) return balls::Byes(Random::Range(1, 3));
     const int kind = Random::Range(1, 7);
-    if (kind == 4) return {1, 1, 0, 0, 1, 4, Random::Range(0, 2), Random::Range(0, 2) == 1, false};
-    return balls::Wicket(kind, kind == 3 ? Random::Range(1, 11) : 0);
+    if (kind == WicketKind::runOut) {
+        const int end = Random::Range(0, 2);  // drawn before the end that is out
+        return balls::RunOut(end, Random::Range(0, 2) == 1);
+    }
+    return balls::Wicket(kind, kind == WicketKind::caught ? Random::Range(1, 11) : 0);
 }
 
 class GameCoreMatchTest : public MatchTest {

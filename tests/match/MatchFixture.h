@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "match/HeadlessMatch.h"
+#include "support/HeadlessMatch.h"
 #include "support/RuntimeTest.h"
 
 class MatchTest : public RuntimeTest {
@@ -49,22 +49,3 @@ protected:
     ScriptedBall next;
     headless::Driver driver{[this](int) { return next; }};
 };
-
-// Shorthands for scripted results.
-namespace balls {
-inline ScriptedBall Legal(int runs) {
-    return {1, 1, runs, 0, 0, 0, 0, false, false};
-}
-inline ScriptedBall Boundary(int runs) {
-    return {1, 1, runs, 0, 0, 0, 0, false, true};
-}
-inline ScriptedBall Wicket(int kind, int catcher = 0, bool nonStrikerOut = false) {
-    return {1, 1, 0, 0, 1, kind, catcher, nonStrikerOut, false};
-}
-inline ScriptedBall Wide(int extras = 1) {
-    return {0, 0, 0, extras, 0, 0, 0, false, false};
-}
-inline ScriptedBall NoBall(int runs = 0, bool boundary = false) {
-    return {0, 1, runs, 1, 0, 0, 0, false, boundary};
-}
-}  // namespace balls

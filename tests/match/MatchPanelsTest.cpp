@@ -32,6 +32,10 @@
 
 class MatchPanelsTest : public RuntimeTest {
 protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        GameState::Reset();
+    }
     template <class T>
     T* Make(const char* name) {
         return GameObject::Create(name)->AddComponent<T>();

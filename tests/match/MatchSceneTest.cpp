@@ -8,9 +8,9 @@
 #include "engine/BowlerPlacement.h"
 #include "engine/GameEngine.h"
 #include "match/BowlingControls.h"
-#include "match/HeadlessMatch.h"
 #include "platform/core/Debug.h"
 #include "scenes/GameScene.h"
+#include "support/HeadlessMatch.h"
 #include "support/RuntimeTest.h"
 
 class MatchSceneTest : public RuntimeTest {

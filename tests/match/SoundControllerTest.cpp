@@ -19,8 +19,7 @@ class SoundControllerTest : public RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        saved = {GameState::musicOn, GameState::soundOn, GameState::musicVolume,
-                 GameState::soundVolume};
+        GameState::Reset();
         // Every scene holds a sound player, as a scene loaded twice would.
         for (const char* name : {"Initialize", "Home", "Game"})
             SceneManager::AddToBuild(name, [] {
@@ -34,10 +33,7 @@ protected:
     }
     void TearDown() override {
         RuntimeTest::TearDown();
-        GameState::musicOn = saved.musicOn;
-        GameState::soundOn = saved.soundOn;
-        GameState::musicVolume = saved.musicVolume;
-        GameState::soundVolume = saved.soundVolume;
+        GameState::Reset();
     }
 
     static SoundController* Load(const char* scene) {
@@ -45,11 +41,6 @@ protected:
         Frames(1);
         return GameState::soundController;
     }
-
-    struct {
-        int musicOn, soundOn;
-        float musicVolume, soundVolume;
-    } saved{};
 };
 
 TEST_F(SoundControllerTest, FirstPlayerSurvivesSceneLoadsAndLaterCopiesRemoveThemselves) {

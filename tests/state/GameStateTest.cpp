@@ -1,12 +1,14 @@
-// The shared game state's defaults, its overs table, title-casing of team names, and the
+// The shared game state's reset, its overs table, title-casing of team names, and the
 // defaults of new team and player records.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
+#include <type_traits>
 #include <utility>
 
 #include "state/GameState.h"
@@ -52,59 +54,81 @@ std::map<std::pair<int, int>, int> FixturePairs(const std::string& text) {
     return pairs;
 }
 
-int wrongDefaults = 0;
-void Check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "wrong: %s\n", what);
-    ++wrongDefaults;
-}
-#define CHECK_DEFAULT(expr) Check((expr), #expr)
+// A copy of every field, built from the same list GameState is declared from.
+struct FieldValues {
+#define GAME_STATE_FIELD(type, name, init) decltype(GameState::name) name = GameState::name;
+#include "state/GameStateFields.def"
+#undef GAME_STATE_FIELD
+};
 
-// Runs in a fresh process, before anything has written to the shared state.
-int CountWrongDefaults() {
-    using GS = GameState;
-    // settings
-    CHECK_DEFAULT(GS::privacyPolicyUrl.empty());
-    CHECK_DEFAULT(GS::musicOn == 0 && GS::soundOn == 0);
-    CHECK_DEFAULT(GS::musicVolume == 1.0f && GS::soundVolume == 1.0f);
-    CHECK_DEFAULT(GS::graphicsQuality == 1 && GS::commentaryOn == 1);
-    CHECK_DEFAULT(GS::commentaryLanguage == 0);
-    CHECK_DEFAULT(GS::soundController == nullptr);
-    // wallet
-    CHECK_DEFAULT(GS::coinsKey == "userCoins" && GS::ticketsKey == "userTickets");
-    CHECK_DEFAULT(GS::coins == 0 && GS::tickets == 0);
-    // set-up
-    CHECK_DEFAULT(GS::matchFormat == "oneday" && GS::difficultyMode == "medium");
-    CHECK_DEFAULT(GS::tossChoice == "bat" && GS::wicketsPerInnings == 10);
-    CHECK_DEFAULT(GS::oversTable == (std::array<int, 10>{}));
-    // competition
-    CHECK_DEFAULT(GS::leagueCountry == LeagueCountry::PAK);
-    CHECK_DEFAULT(GS::myTeamIndex == 0 && GS::opponentTeamIndex == 1);
-    CHECK_DEFAULT(GS::teams.empty() && GS::pointsTableRows.empty());
-    CHECK_DEFAULT(GS::leagueProgress.empty() && GS::leagueWinners.empty());
-    CHECK_DEFAULT(GS::leagueFixturesIND.rfind("0&0-9|1-7|", 0) == 0);
-    CHECK_DEFAULT(GS::leagueFixturesPAK == GS::leagueFixturesBAN);
-    CHECK_DEFAULT(GS::leagueFixturesPAK.rfind("0&0-2|4-3|", 0) == 0);
-    // match progress and flags
-    CHECK_DEFAULT(GS::StrikerIndex == 0 && GS::NonStrikerIndex == 1);
-    CHECK_DEFAULT(GS::BIndex == -1 && GS::meFirstBatting == 1 && GS::cameraMode == 1);
-    CHECK_DEFAULT(GS::nextBowlerCandidates == (std::array<int, 9>{}));
-    CHECK_DEFAULT(!GS::strikerHand && !GS::BowlerSide && !GS::bowlerHand);
-    CHECK_DEFAULT(GS::powerPlay && GS::gameRunning && GS::snapshotBatsmenScores);
-    CHECK_DEFAULT(!GS::FreeHit && !GS::resumeSavedMatch && !GS::replaysEnabled);
-    CHECK_DEFAULT(GS::fielderChangeIndex == 1 && GS::computerFielderChangeIndex == 1 &&
-                  GS::appliedFielderChangeIndex == 1);
-    // The overs table is zeros until filled; choices 4 and 5 are both 50 overs.
-    GS::FillOversTable();
-    CHECK_DEFAULT(GS::oversTable == (std::array<int, 10>{3, 5, 10, 20, 50, 50, 15, 30, 60, 90}));
-    return wrongDefaults;
+// Changes a field to a value it does not hold; a field of a new kind fails to build here.
+template <class T>
+void Scramble(T& v) {
+    if constexpr (std::is_same_v<T, bool>)
+        v = !v;
+    else if constexpr (std::is_arithmetic_v<T>)
+        v += 7;
+    else if constexpr (std::is_enum_v<T>)
+        v = static_cast<T>(static_cast<int>(v) + 1);
+    else if constexpr (std::is_pointer_v<T>)
+        v = reinterpret_cast<T>(alignof(std::max_align_t));  // never dereferenced
+    else if constexpr (std::is_same_v<T, std::string>)
+        v += "~";
+    else if constexpr (std::is_same_v<T, std::optional<std::string>>)
+        v = v.value_or("") + "~";
+    else if constexpr (requires { v.emplace_back(); })
+        v.emplace_back();
+    else
+        v.back() += 7;  // the fixed-size tables
 }
 
-// Other tests in this binary write to the shared state, so the defaults are checked in a process
-// of their own: the threadsafe death-test style re-runs this binary for this case alone.
-TEST(GameStateDeathTest, FreshProcessHoldsTheDefaults) {
+template <class T>
+bool Same(const T& a, const T& b) {
+    return a == b;
+}
+// Records have no equality; after a reset the only team list that can match is an empty one.
+bool Same(const std::vector<TeamRecord>& a, const std::vector<TeamRecord>& b) {
+    return a.empty() && b.empty();
+}
+
+// Runs in a fresh process, before anything has written to the shared state: every field is
+// changed, then Reset() must give back what the process started with.
+int CountFieldsResetWrong() {
+    const FieldValues fresh;
+    int wrong = 0;
+#define GAME_STATE_FIELD(type, name, init)                            \
+    Scramble(GameState::name);                                        \
+    if (Same(GameState::name, fresh.name)) {                          \
+        std::fprintf(stderr, "not changed by the test: %s\n", #name); \
+        ++wrong;                                                      \
+    }
+#include "state/GameStateFields.def"
+#undef GAME_STATE_FIELD
+    GameState::Reset();
+#define GAME_STATE_FIELD(type, name, init)              \
+    if (!Same(GameState::name, fresh.name)) {           \
+        std::fprintf(stderr, "not reset: %s\n", #name); \
+        ++wrong;                                        \
+    }
+#include "state/GameStateFields.def"
+#undef GAME_STATE_FIELD
+    return wrong;
+}
+
+// Other tests in this binary write to the shared state, so the reset is compared with a process
+// of its own: the threadsafe death-test style re-runs this binary for this case alone.
+TEST(GameStateDeathTest, ResetGivesTheValuesOfAFreshProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::exit(CountWrongDefaults()), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(CountFieldsResetWrong()), testing::ExitedWithCode(0), "");
+}
+
+// Zeros until filled; choices 4 and 5 are both 50 overs.
+TEST(GameStateTest, OversTableIsFilledOnDemand) {
+    GameState::Reset();
+    EXPECT_EQ(GameState::oversTable, GameState::OversTable{});
+    GameState::FillOversTable();
+    EXPECT_EQ(GameState::oversTable, (GameState::OversTable{3, 5, 10, 20, 50, 50, 15, 30, 60, 90}));
+    GameState::Reset();
 }
 
 TEST(GameStateTest, LeagueFixturesPairEveryTeam) {

@@ -37,19 +37,14 @@ class InitializeGameTest : public RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        saved = {GameState::coins, GameState::tickets, GameState::musicOn, GameState::soundOn,
-                 GameState::commentaryLanguage};
+        GameState::Reset();
         StartupScene::Register();
         HomeScene::Register();
     }
     void TearDown() override {
         RuntimeTest::TearDown();
         SceneManager::asyncLoadFrames = savedLoadFrames;
-        GameState::coins = saved.coins;
-        GameState::tickets = saved.tickets;
-        GameState::musicOn = saved.musicOn;
-        GameState::soundOn = saved.soundOn;
-        GameState::commentaryLanguage = saved.commentaryLanguage;
+        GameState::Reset();
     }
 
     // Builds the start-up scene as the game's first scene.
@@ -84,9 +79,6 @@ protected:
 
     TempDataDir data;
     InitializeGame* game = nullptr;
-    struct {
-        int coins, tickets, musicOn, soundOn, commentaryLanguage;
-    } saved{};
     int savedLoadFrames = SceneManager::asyncLoadFrames;
 };
 

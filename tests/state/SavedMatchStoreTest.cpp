@@ -27,18 +27,11 @@ class SavedMatchStoreTest : public PrefsSandbox {
 protected:
     void SetUp() override {
         PrefsSandbox::SetUp();
-        savedTeams = G::teams;
-        savedMode = G::gameMode;
-        G::gameMode = 0;
-        G::tossChoice = "bat";
-        G::snapshotBatsmenScores = true;
+        G::Reset();
         LoadTeams();
     }
     void TearDown() override {
-        G::teams = savedTeams;
-        G::gameMode = savedMode;
-        G::tossChoice = "bat";
-        G::snapshotBatsmenScores = true;
+        G::Reset();
         PrefsSandbox::TearDown();
     }
 
@@ -145,8 +138,6 @@ protected:
         G::teams[5].players[3].batting.Status = "st \"Keeper\" b <Bowler>";
     }
 
-    std::vector<TeamRecord> savedTeams;
-    int savedMode = 0;
     LogCapture quietLog;
 };
 

@@ -69,13 +69,12 @@ class MatchFeeTest : public PrefsSandbox, public testing::WithParamInterface<Fee
 protected:
     void SetUp() override {
         PrefsSandbox::SetUp();
-        savedMode = GameState::gameMode;
+        GameState::Reset();
     }
     void TearDown() override {
-        GameState::gameMode = savedMode;
+        GameState::Reset();
         PrefsSandbox::TearDown();
     }
-    int savedMode = 0;
 };
 
 TEST_P(MatchFeeTest, KeyFromModeAndItsOversChoice) {

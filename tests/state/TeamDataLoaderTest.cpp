@@ -19,20 +19,15 @@
 
 namespace {
 
-// Restores the GameState fields these cases change.
+// Every case starts from the game state's defaults (no teams loaded) and leaves them behind.
 class TeamDataLoaderTest : public PrefsSandbox {
 protected:
     void SetUp() override {
         PrefsSandbox::SetUp();
-        savedTeams = GameState::teams;
-        savedMode = GameState::gameMode;
-        savedCountry = GameState::leagueCountry;
-        GameState::teams.clear();
+        GameState::Reset();
     }
     void TearDown() override {
-        GameState::teams = savedTeams;
-        GameState::gameMode = savedMode;
-        GameState::leagueCountry = savedCountry;
+        GameState::Reset();
         PrefsSandbox::TearDown();
     }
 
@@ -42,9 +37,6 @@ protected:
         return asset ? asset->text : std::string();
     }
 
-    std::vector<TeamRecord> savedTeams;
-    int savedMode = 0;
-    LeagueCountry savedCountry = LeagueCountry::PAK;
     LogCapture quietLog;  // the loaders log every league colour and saved list
 };
 

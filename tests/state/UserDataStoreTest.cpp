@@ -16,27 +16,15 @@
 
 namespace {
 
-// Keeps the GameState values these cases change, and puts them back afterwards.
+// Every case starts from the game state's defaults and leaves them behind.
 class UserDataStoreTest : public PrefsSandbox {
 protected:
     void SetUp() override {
         PrefsSandbox::SetUp();
-        saved = {GameState::coins,           GameState::tickets,      GameState::musicOn,
-                 GameState::soundOn,         GameState::musicVolume,  GameState::soundVolume,
-                 GameState::graphicsQuality, GameState::commentaryOn, GameState::commentaryLanguage,
-                 GameState::arcadeSixesCount};
+        GameState::Reset();
     }
     void TearDown() override {
-        GameState::coins = saved.coins;
-        GameState::tickets = saved.tickets;
-        GameState::musicOn = saved.musicOn;
-        GameState::soundOn = saved.soundOn;
-        GameState::musicVolume = saved.musicVolume;
-        GameState::soundVolume = saved.soundVolume;
-        GameState::graphicsQuality = saved.graphicsQuality;
-        GameState::commentaryOn = saved.commentaryOn;
-        GameState::commentaryLanguage = saved.commentaryLanguage;
-        GameState::arcadeSixesCount = saved.arcadeSixesCount;
+        GameState::Reset();
         PrefsSandbox::TearDown();
     }
 
@@ -61,12 +49,6 @@ protected:
         EXPECT_EQ(GameState::commentaryOn, commentary);
         EXPECT_EQ(GameState::commentaryLanguage, language);
     }
-
-    struct Saved {
-        int coins, tickets, musicOn, soundOn;
-        float musicVolume, soundVolume;
-        int graphicsQuality, commentaryOn, commentaryLanguage, arcadeSixesCount;
-    } saved{};
 };
 
 // --- Wallet ---

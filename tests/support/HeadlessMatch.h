@@ -12,22 +12,53 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "state/BallResult.h"
 #include "state/GameState.h"
 #include "state/Records.h"
 #include "state/TeamDataLoader.h"
 
-// One ball's result, as the engine reports it. Ends are given as striker or non-striker.
+// One ball of a script: the engine's report, and which end is out. The driver fills the report's
+// striker, bowler and dismissed batter from the match as it stands; a run out's end (0 keeper's,
+// 1 bowler's) goes in catcherID, as the engine sends it.
 struct ScriptedBall {
-    int validBall = 1;
-    int canCountBall = 1;
-    int runsScored = 0;
-    int extraRun = 0;
-    int isWicket = 0;
-    int wicketType = 0;
-    int catcherID = 0;
+    BallResult result{.validBall = 1, .canCountBall = 1};  // a dot ball unless told otherwise
     bool nonStrikerOut = false;
-    bool isBoundary = false;
 };
+
+// Shorthands for scripted results.
+namespace balls {
+inline ScriptedBall Legal(int runs) {
+    return {{.validBall = 1, .canCountBall = 1, .runsScored = runs}};
+}
+inline ScriptedBall Boundary(int runs) {
+    return {{.validBall = 1, .canCountBall = 1, .runsScored = runs, .isBoundary = true}};
+}
+// Byes or leg byes: a legal ball whose runs are extras.
+inline ScriptedBall Byes(int runs) {
+    return {{.validBall = 1, .canCountBall = 1, .extraRun = runs}};
+}
+inline ScriptedBall Wicket(int kind, int catcher = 0, bool nonStrikerOut = false) {
+    return {{.validBall = 1,
+             .canCountBall = 1,
+             .isWicket = 1,
+             .wicketType = kind,
+             .catcherID = catcher},
+            nonStrikerOut};
+}
+inline ScriptedBall RunOut(int end, bool nonStrikerOut) {
+    return Wicket(WicketKind::runOut, end, nonStrikerOut);
+}
+inline ScriptedBall Wide(int extras = 1) {
+    return {{.validBall = 0, .canCountBall = 0, .extraRun = extras}};
+}
+inline ScriptedBall NoBall(int runs = 0, bool boundary = false) {
+    return {{.validBall = 0,
+             .canCountBall = 1,
+             .runsScored = runs,
+             .extraRun = 1,
+             .isBoundary = boundary}};
+}
+}  // namespace balls
 
 namespace headless {
 
@@ -38,42 +69,16 @@ inline std::string ReadText(const std::string& path) {
     return text.str();
 }
 
-// A fresh quick match of `oversChoice` with the user's side batting first (or not), the two
-// squads freshly loaded.
+// A fresh quick match of `oversChoice` with the user's side batting first (or not): the game
+// state at its defaults, the two squads freshly loaded, the first over's bowler picked.
 inline bool SetUpQuickMatch(const std::string& squadsPath, int oversChoice, bool userBatsFirst,
                             int gameMode = 0) {
+    GameState::Reset();
     if (!TeamDataLoader::ParseTeamList(ReadText(squadsPath))) return false;
     GameState::gameMode = gameMode;
     GameState::oversSelectedIndex = oversChoice;
     GameState::meFirstBatting = userBatsFirst ? 1 : 0;
-    GameState::myTeamIndex = 0;
-    GameState::opponentTeamIndex = 1;
-    GameState::currentInnings = 0;
-    GameState::target = 0;
-    GameState::resumeSavedMatch = false;
-    GameState::matchFinished = false;
-    GameState::matchQuitting = false;
-    GameState::inningsCompleted = false;
-    GameState::FreeHit = false;
-    GameState::BIndex = -1;
-    GameState::StrikerIndex = 0;
-    GameState::NonStrikerIndex = 1;
     GameState::CurrentBowlerIndex = 6;
-    GameState::replayInProgress = false;
-    GameState::replaysEnabled = false;
-    GameState::noBallSignalled = false;
-    GameState::freeHitSignalled = false;
-    GameState::thirdUmpireView = false;
-    GameState::runOutReviewPending = false;
-    GameState::treatAsUserBatting = false;
-    GameState::loftedShots = false;
-    GameState::powerPlay = true;
-    GameState::difficultyMode = "medium";
-    GameState::fourStreak = GameState::sixStreak = GameState::wicketStreak = 0;
-    GameState::matchFours = GameState::matchSixes = 0;
-    GameState::fielderChangeIndex = 1;
-    GameState::appliedFielderChangeIndex = 1;
-    GameState::tossChoice = "bat";
     Time::timeScale = 1.0f;
     return true;
 }
@@ -106,12 +111,14 @@ public:
 
     // Reports the awaited ball.
     void Bowl(GameCore& core) {
-        ScriptedBall b = script(ballsBowled++);
-        const int striker = GameState::StrikerIndex;
-        const int out = b.nonStrikerOut ? GameState::NonStrikerIndex : striker;
-        core.UpdateCurrentBall(b.validBall, b.canCountBall, b.runsScored, b.extraRun, striker,
-                               b.isWicket, b.wicketType, GameState::CurrentBowlerIndex, b.catcherID,
-                               out, b.isBoundary);
+        const ScriptedBall ball = script(ballsBowled++);
+        BallResult r = ball.result;
+        r.batsmanID = GameState::StrikerIndex;
+        r.bowlerID = GameState::CurrentBowlerIndex;
+        r.batsmanOut = ball.nonStrikerOut ? GameState::NonStrikerIndex : GameState::StrikerIndex;
+        core.UpdateCurrentBall(r.validBall, r.canCountBall, r.runsScored, r.extraRun, r.batsmanID,
+                               r.isWicket, r.wicketType, r.bowlerID, r.catcherID, r.batsmanOut,
+                               r.isBoundary);
     }
 
     // One decision of the player or a missing panel, or one frame when the match is waiting.
