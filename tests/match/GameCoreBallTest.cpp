@@ -235,12 +235,9 @@ TEST_F(GameCoreBallFlowTest, OneBallResultScoresAsItsElevenNumbers) {
             if (i > 0) {
                 EXPECT_TRUE(driver.PlayToNextBall());
             }
-            const ScriptedBall& b = over[i];
-            const int striker = GameState::StrikerIndex;
-            const BallResult r{
-                b.validBall, b.canCountBall, b.runsScored, b.extraRun,
-                striker,     b.isWicket,     b.wicketType, GameState::CurrentBowlerIndex,
-                b.catcherID, striker,        b.isBoundary};
+            BallResult r = over[i].result;
+            r.batsmanID = r.batsmanOut = GameState::StrikerIndex;
+            r.bowlerID = GameState::CurrentBowlerIndex;
             if (asOneResult)
                 gc.UpdateCurrentBall(r);
             else
