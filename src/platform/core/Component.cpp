@@ -5,6 +5,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/TweenFactory.h"
 
 namespace {
 // Class and method names already reported as missing; a runtime reset starts over.
@@ -45,6 +46,10 @@ void Component::StopCoroutine(const Coroutine& routine) {
 }
 void Component::StopAllCoroutines() {
     Runtime::Get().StopRoutines(GetInstanceID());
+}
+
+TweenFactory Component::Tweens() {
+    return TweenFactory(this);
 }
 
 void Component::Invoke(std::string_view method, float delay) {
