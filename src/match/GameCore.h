@@ -15,6 +15,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Subscription.h"
 #include "state/Singleton.h"
 
 class GameObject;
@@ -389,7 +390,7 @@ private:
     void PitchApplyTexture(const std::string& texture);
 
     Coroutine milestoneRoutine;
-    int sceneLoadedListener = -1;
+    Subscription sceneLoadedListener;
     bool entryWalkStarted = false;  // the entry walk will call BatsmanEntryStopped itself
     bool ballWasNoBall = false;     // the no-ball flag of the ball being scored
 };
