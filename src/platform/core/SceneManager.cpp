@@ -7,6 +7,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeInternal.h"
 
 namespace {
 
@@ -82,10 +83,10 @@ void Switch(int index) {
             roots.push_back(o.get());
     for (GameObject* o : roots)
         Object::Destroy(o);
-    rt.FlushDestroys();  // the old scene is gone before the new one wakes
+    RuntimeInternal::FlushDestroys();  // the old scene is gone before the new one wakes
     Scene scene{s.build[index].name, index, ++s.nextHandle};
     s.active = scene;
-    rt.activeScene = scene.handle;
+    RuntimeInternal::SetActiveScene(scene.handle);
     rt.BeginBuild();
     s.build[index].builder();
     rt.EndBuild();
@@ -106,7 +107,7 @@ void Switch(int index) {
 
 // Switch at the end of the frame, after this frame's destroys.
 void RequestSwitch(int index) {
-    Runtime::Get().RequestAtEndOfFrame([index] { Switch(index); });
+    RuntimeInternal::RequestAtEndOfFrame([index] { Switch(index); });
 }
 
 void StepLoads() {
@@ -123,7 +124,7 @@ void StepLoads() {
         l.switching = true;
         int index = l.index;
         auto op = l.op;
-        Runtime::Get().RequestAtEndOfFrame([index, op] {
+        RuntimeInternal::RequestAtEndOfFrame([index, op] {
             Switch(index);
             op->progress = 1.0f;
             op->isDone = true;
