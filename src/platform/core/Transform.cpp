@@ -112,6 +112,14 @@ Transform* Transform::Find(std::string_view path) const {
     return cur == this ? nullptr : const_cast<Transform*>(cur);
 }
 
+Transform* Transform::FindDeep(std::string_view name) const {
+    for (Transform* c : children) {
+        if (c->gameObject->name == name) return c;
+        if (Transform* below = c->FindDeep(name)) return below;
+    }
+    return nullptr;
+}
+
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parentTransform)
         if (t == other) return true;

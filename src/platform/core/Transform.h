@@ -44,6 +44,9 @@ public:
     Transform* root();
     // A child by name, or a path of names separated by "/"; inactive children count.
     Transform* Find(std::string_view path) const;
+    // The first transform named `name` anywhere below this one (not this one), depth first:
+    // each child in order, then what is below it. Inactive ones count; null when none.
+    Transform* FindDeep(std::string_view name) const;
     bool IsChildOf(const Transform* other) const;
     // Calls `fn` on this transform and every transform below it, inactive ones included.
     template <class Fn>
