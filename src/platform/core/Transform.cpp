@@ -13,6 +13,25 @@ void Transform::SetPosition(Vector3 world) {
     localPosition = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
 }
 
+void Transform::SetPositionX(float x) {
+    Vector3 p = position();
+    SetPosition({x, p.y, p.z});
+}
+void Transform::SetPositionY(float y) {
+    Vector3 p = position();
+    SetPosition({p.x, y, p.z});
+}
+void Transform::SetPositionZ(float z) {
+    Vector3 p = position();
+    SetPosition({p.x, p.y, z});
+}
+
+// The other two world angles are read back as Euler angles, as the game sets a heading.
+void Transform::SetYaw(float degrees) {
+    Vector3 e = eulerAngles();
+    SetEulerAngles({e.x, degrees, e.z});
+}
+
 Quaternion Transform::rotation() const {
     return parentTransform ? parentTransform->rotation() * localRotation : localRotation;
 }

@@ -28,6 +28,19 @@ public:
     void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
     Vector3 lossyScale() const;
 
+    // One axis at a time, keeping the other two: of the world position, the local position,
+    // the world Euler angles' y (a heading) and the local scale.
+    void SetPositionX(float x);
+    void SetPositionY(float y);
+    void SetPositionZ(float z);
+    void SetLocalPositionX(float x) { localPosition.x = x; }
+    void SetLocalPositionY(float y) { localPosition.y = y; }
+    void SetLocalPositionZ(float z) { localPosition.z = z; }
+    void SetYaw(float degrees);
+    void SetLocalScaleX(float x) { localScale.x = x; }
+    void SetLocalScaleY(float y) { localScale.y = y; }
+    void SetLocalScaleZ(float z) { localScale.z = z; }
+
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }

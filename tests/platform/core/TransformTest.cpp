@@ -38,4 +38,75 @@ TEST_F(TransformTest, FindDeepGoesDownEachChildBeforeTheNextAndCountsInactiveOne
     EXPECT_EQ(root->FindDeep("target"), b);
 }
 
+// Under a parent that is moved, turned and scaled unevenly, so world and local axes differ.
+class ParentedSetters : public TransformTest {
+protected:
+    void SetUp() override {
+        TransformTest::SetUp();
+        parent = Make("parent");
+        parent->localPosition = {1, 2, 3};
+        parent->localRotation = Quaternion::Euler(10, 40, 5);
+        parent->localScale = {2, 1, 0.5f};
+        child = Make("child", parent);
+        child->localPosition = {0.5f, -1, 2};
+        child->localRotation = Quaternion::Euler(20, 15, -10);
+    }
+    static void ExpectNear(Vector3 got, Vector3 want) {
+        EXPECT_NEAR(got.x, want.x, 1e-4f);
+        EXPECT_NEAR(got.y, want.y, 1e-4f);
+        EXPECT_NEAR(got.z, want.z, 1e-4f);
+    }
+    Transform* parent = nullptr;
+    Transform* child = nullptr;
+};
+
+TEST_F(ParentedSetters, WorldPositionAxesKeepTheOtherTwoWorldAxes) {
+    struct Case {
+        void (*set)(Transform* t, float v);
+        int axis;
+    };
+    const Case cases[] = {
+        {[](Transform* t, float v) { t->SetPositionX(v); }, 0},
+        {[](Transform* t, float v) { t->SetPositionY(v); }, 1},
+        {[](Transform* t, float v) { t->SetPositionZ(v); }, 2},
+    };
+    for (const Case& c : cases) {
+        child->localPosition = {0.5f, -1, 2};
+        Vector3 want = child->position();
+        want[c.axis] = 7.5f;
+        c.set(child, 7.5f);
+        ExpectNear(child->position(), want);
+    }
+}
+
+TEST_F(ParentedSetters, LocalAxesKeepTheOtherTwoLocalValues) {
+    Vector3 pos = child->localPosition, scale = child->localScale;
+    child->SetLocalPositionX(4);
+    child->SetLocalPositionY(5);
+    child->SetLocalPositionZ(6);
+    child->SetLocalScaleX(3);
+    EXPECT_EQ(child->localPosition, Vector3(4, 5, 6));
+    EXPECT_EQ(child->localScale, Vector3(3, scale.y, scale.z));
+    child->SetLocalPositionY(pos.y);
+    EXPECT_EQ(child->localPosition, Vector3(4, pos.y, 6));
+}
+
+TEST_F(ParentedSetters, YawSetsTheWorldHeadingAndKeepsTheOtherWorldAngles) {
+    Vector3 before = child->eulerAngles();
+    Vector3 pos = child->position();
+    child->SetYaw(123);
+    Vector3 after = child->eulerAngles();
+    EXPECT_NEAR(after.y, 123, 1e-3f);
+    EXPECT_NEAR(after.x, before.x, 1e-3f);
+    EXPECT_NEAR(after.z, before.z, 1e-3f);
+    ExpectNear(child->position(), pos);
+    // The same as the engine's spelling of it.
+    Transform* twin = Make("twin", parent);
+    twin->localPosition = {0.5f, -1, 2};
+    twin->localRotation = Quaternion::Euler(20, 15, -10);
+    Vector3 e = twin->eulerAngles();
+    twin->SetEulerAngles({e.x, 123, e.z});
+    EXPECT_LT(Quaternion::Angle(twin->rotation(), child->rotation()), 1e-3f);
+}
+
 }  // namespace
