@@ -5,6 +5,13 @@
 
 #include "platform/core/GameObject.h"
 
+Ref<Transform>::Ref(Transform* transform)
+    : owner(transform ? transform->gameObject : nullptr), id(owner ? owner->GetInstanceID() : 0) {}
+
+Transform* Ref<Transform>::get() const {
+    return owner && Object::FindById(id) == owner ? owner->transform : nullptr;
+}
+
 Vector3 Transform::position() const {
     return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
 }

@@ -1,5 +1,6 @@
 // Position, rotation and scale of a GameObject relative to its parent. Local values are plain
-// fields; world values are derived on request, so there is one source of truth.
+// fields; world values are derived on request, so there is one source of truth. A transform
+// that may go is held as Ref<Transform> (Object.h), checked through its GameObject.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,5 @@
-// Transforms: searching below one by name, and the per-axis setters under a moved, turned and
-// scaled parent.
+// Transforms: searching below one by name, checked references to them, and the per-axis
+// setters under a moved, turned and scaled parent.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +36,27 @@ TEST_F(TransformTest, FindDeepGoesDownEachChildBeforeTheNextAndCountsInactiveOne
     EXPECT_EQ(only->FindDeep("only"), nullptr);
     b->SetSiblingIndex(0);  // order is the children's order
     EXPECT_EQ(root->FindDeep("target"), b);
+}
+
+TEST_F(TransformTest, ARefToATransformReadsNullOnceItsObjectIsDestroyed) {
+    Transform* root = Make("root");
+    Transform* child = Make("child", root);
+    Transform* other = Make("other");
+    Ref<Transform> toChild = child, toOther = other, none = nullptr, fromEmpty;
+    EXPECT_EQ(toChild.get(), child);
+    EXPECT_EQ(toChild->gameObject->name, "child");
+    EXPECT_TRUE(toChild == Ref<Transform>(child));
+    EXPECT_FALSE(toChild == toOther);
+    EXPECT_FALSE(none);
+    EXPECT_FALSE(fromEmpty);
+    EXPECT_TRUE(none == fromEmpty);
+    Object::Destroy(root->gameObject, 0.5f);  // the child goes with its parent, later
+    Frames(6);
+    EXPECT_EQ(static_cast<Transform*>(toChild), child);
+    Frames(30);
+    EXPECT_EQ(toChild.get(), nullptr);  // read without touching the freed transform
+    EXPECT_FALSE(toChild);
+    EXPECT_EQ(toOther.get(), other);
 }
 
 // Under a parent that is moved, turned and scaled unevenly, so world and local axes differ.
