@@ -1,5 +1,5 @@
 // The ball-tracking review camera. Every tween here runs on real time: the review freezes or
-// slows the game while its shots play.
+// slows the game while its shots play. The camera owns its tweens, so none outlives it.
 #include "match/DRSCameraMovement.h"
 
 #include "engine/GameEngine.h"
@@ -7,7 +7,7 @@
 #include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/core/Tween.h"
+#include "platform/core/TweenFactory.h"
 #include "platform/render/Camera.h"
 
 const MethodTable* DRSCameraMovement::Methods() const {
@@ -37,8 +37,8 @@ Vector3 DRSCameraMovement::Centre() const {
 }
 
 void DRSCameraMovement::MoveTo(Vector3 position, Vector3 angles, float fov, float seconds) {
-    Tween::Rotate(transform, angles, seconds).SetRealtime().SetTarget(this);
-    Tween::Move(transform, position, seconds).SetRealtime().SetTarget(this);
+    Tweens().Rotate(transform, angles, seconds).SetRealtime();
+    Tweens().Move(transform, position, seconds).SetRealtime();
     if (reviewCamera) reviewCamera->fieldOfView = fov;
 }
 
@@ -49,9 +49,8 @@ void DRSCameraMovement::MoveCameraToTopOfPitch() {
     if (auto* engine = GameEngine::Instance()) engine->EnableAllSkinRenderers(false);
     Vector3 c = Centre();
     MoveTo({c.x - 0.29f, 6.79f, c.z + 5.56f}, {90.0f, 0.0f, 0.0f}, 60.0f, 2.0f);
-    Tween::DelayedCall(
-        timeInterval, [this] { DRSCompleted(); }, true)
-        .SetTarget(this);
+    Tweens().DelayedCall(
+        timeInterval, [this] { DRSCompleted(); }, true);
 }
 
 void DRSCameraMovement::DisableAllRenderers() {
@@ -59,12 +58,12 @@ void DRSCameraMovement::DisableAllRenderers() {
     renderersHidden = true;
     if (auto* engine = GameEngine::Instance()) engine->ProcessOnImpact();
     Time::timeScale = 0.0f;
-    TweenSequence seq = Tween::Sequence();
+    TweenSequence seq = Tweens().Sequence();
     seq.InsertCallback(2.5f, [] {
         if (auto* engine = GameEngine::Instance()) engine->EnableAllSkinRenderers(false);
     });
     seq.InsertCallback(4.0f, [] { Time::timeScale = 0.1f; });
-    seq.SetRealtime().SetTarget(this);
+    seq.SetRealtime();
 }
 
 void DRSCameraMovement::FixAtStump2Crease() {
@@ -87,10 +86,10 @@ void DRSCameraMovement::HitStump(float delay) {
     if (hitStumpStarted) return;
     hitStumpStarted = true;
     if (delay == 1.0f) delay = 0.001f;
-    TweenSequence seq = Tween::Sequence();
+    TweenSequence seq = Tweens().Sequence();
     seq.InsertCallback(delay, [] { Time::timeScale = 0.0f; });
     seq.InsertCallback(1.0f, [this] { ShowStumpImpacts(); });
-    seq.SetRealtime().SetTarget(this);
+    seq.SetRealtime();
 }
 
 void DRSCameraMovement::ShowStumpImpacts() {
@@ -98,11 +97,11 @@ void DRSCameraMovement::ShowStumpImpacts() {
     impactsShown = true;
     Vector3 c = Centre();
     MoveTo({c.x + 2.68f, 0.58f, c.z + 9.5f}, {0.1f, -97.0f, 0.0f}, 30.0f, 1.0f);
-    TweenSequence seq = Tween::Sequence();
+    TweenSequence seq = Tweens().Sequence();
     seq.InsertCallback(timeInterval, [this] { MoveCameraToBackOfStump(); });
     seq.InsertCallback(2 * timeInterval, [this] { MoveCameraToTopOfStump(); });
     seq.InsertCallback(3 * timeInterval, [this] { DRSCompleted(); });
-    seq.SetRealtime().SetTarget(this);
+    seq.SetRealtime();
 }
 
 void DRSCameraMovement::MoveCameraToBackOfStump() {

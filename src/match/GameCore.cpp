@@ -40,12 +40,12 @@ void GameCore::Awake() {
 }
 
 void GameCore::OnEnable() {
-    sceneLoadedListener = SceneManager::AddSceneLoaded([this](const Scene&) { OnSceneLoaded(); });
+    sceneLoadedListener =
+        SceneManager::SubscribeSceneLoaded([this](const Scene&) { OnSceneLoaded(); });
 }
 
 void GameCore::OnDisable() {
-    if (sceneLoadedListener >= 0) SceneManager::RemoveSceneLoaded(sceneLoadedListener);
-    sceneLoadedListener = -1;
+    sceneLoadedListener.Reset();
 }
 
 void GameCore::OnSceneLoaded() {

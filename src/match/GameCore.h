@@ -22,6 +22,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Subscription.h"
 #include "state/Singleton.h"
 
 class GameEngine;
@@ -325,7 +326,7 @@ private:
     void LoadHomeScene();
 
     Coroutine milestoneRoutine;
-    int sceneLoadedListener = -1;
+    Subscription sceneLoadedListener;
     bool entryWalkStarted = false;  // the entry walk will call BatsmanEntryStopped itself
     bool ballWasNoBall = false;     // the no-ball flag of the ball being scored
 };

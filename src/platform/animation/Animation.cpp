@@ -208,26 +208,26 @@ void Animation::StopState(AnimationState& s) {
     ++s.serial;
 }
 
-bool Animation::Play() {
+PlayedState Animation::Play() {
     return Play(clip);
 }
 
-bool Animation::Play(std::string_view name) {
+PlayedState Animation::Play(std::string_view name) {
     AnimationState* s = FindOrReport(name);
-    if (!s) return false;
+    if (!s) return {};
     queue.clear();
     for (auto& other : states)
         if (other.get() != s && other->enabled) StopState(*other);
     Begin(*s);
     s->weight = s->fadeTarget = 1;
     s->fadeSpeed = 0;
-    return true;
+    return {this, s};
 }
 
-bool Animation::CrossFade(std::string_view name, float fadeLength) {
+PlayedState Animation::CrossFade(std::string_view name, float fadeLength) {
     if (!(fadeLength > 0)) return Play(name);
     AnimationState* s = FindOrReport(name);
-    if (!s) return false;
+    if (!s) return {};
     queue.clear();
     float rate = 1.0f / fadeLength;
     for (auto& other : states) {
@@ -243,14 +243,15 @@ bool Animation::CrossFade(std::string_view name, float fadeLength) {
     Begin(*s);
     s->fadeTarget = 1;
     s->fadeSpeed = s->weight >= 1 ? 0 : rate;
-    return true;
+    return {this, s};
 }
 
-bool Animation::PlayQueued(std::string_view name) {
-    if (!FindOrReport(name)) return false;
+PlayedState Animation::PlayQueued(std::string_view name) {
+    AnimationState* s = FindOrReport(name);
+    if (!s) return {};
     queue.emplace_back(name);
     StartQueued();
-    return true;
+    return {this, s};
 }
 
 bool Animation::HasLeadingState() const {

@@ -3,7 +3,8 @@
 // time, fire the events they pass by calling the named method on this object's components, and
 // the bones take the weighted blend of the states' poses. A bone that a playing clip does not
 // key is put at rest by that clip; bones are found once per clip by path, else by name among
-// the descendants.
+// the descendants. Play, CrossFade and PlayQueued give the state back for chained settings:
+// `anim->Play("Run").SetSpeed(0.5f)`; with an unknown clip that does nothing and reads false.
 #pragma once
 
 #include <deque>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/animation/AnimationState.h"
+#include "platform/animation/PlayedState.h"
 #include "platform/core/Component.h"
 
 class Animation : public Component {
@@ -33,12 +35,12 @@ public:
     int LoadClipSet(std::string_view set);
 
     // Plays the clip alone at full weight; one already playing goes on where it is.
-    bool Play();
-    bool Play(std::string_view name);
+    PlayedState Play();
+    PlayedState Play(std::string_view name);
     // Fades the clip in and every other one out over `fadeLength` seconds.
-    bool CrossFade(std::string_view name, float fadeLength = 0.3f);
+    PlayedState CrossFade(std::string_view name, float fadeLength = 0.3f);
     // Plays the clip once the ones playing now have completed (at once when none plays).
-    bool PlayQueued(std::string_view name);
+    PlayedState PlayQueued(std::string_view name);
     // Stopping rewinds; the bones keep their last pose.
     void Stop();
     void Stop(std::string_view name);

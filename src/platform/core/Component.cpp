@@ -5,6 +5,8 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeInternal.h"
+#include "platform/core/TweenFactory.h"
 
 namespace {
 // Class and method names already reported as missing; a runtime reset starts over.
@@ -23,10 +25,9 @@ Component::~Component() = default;
 
 void Component::SetEnabled(bool value) {
     if (value == enabledFlag) return;
-    auto& rt = Runtime::Get();
-    if (!value && gameObject && gameObject->activeInHierarchy()) rt.Deactivate(this);
+    if (!value && gameObject && gameObject->activeInHierarchy()) RuntimeInternal::Deactivate(this);
     enabledFlag = value;
-    if (value && gameObject && gameObject->activeInHierarchy()) rt.Activate(this);
+    if (value && gameObject && gameObject->activeInHierarchy()) RuntimeInternal::Activate(this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -38,32 +39,36 @@ const std::string& Component::name() const {
 }
 
 Coroutine Component::StartCoroutine(Routine routine) {
-    return Runtime::Get().StartRoutine(this, std::move(routine));
+    return RuntimeInternal::StartRoutine(this, std::move(routine));
 }
 void Component::StopCoroutine(const Coroutine& routine) {
-    Runtime::Get().StopRoutine(routine);
+    RuntimeInternal::StopRoutine(routine);
 }
 void Component::StopAllCoroutines() {
-    Runtime::Get().StopRoutines(GetInstanceID());
+    RuntimeInternal::StopRoutines(GetInstanceID());
+}
+
+TweenFactory Component::Tweens() {
+    return TweenFactory(this);
 }
 
 void Component::Invoke(std::string_view method, float delay) {
-    Runtime::Get().AddInvoke(this, method, delay, -1.0f);
+    RuntimeInternal::AddInvoke(this, method, delay, -1.0f);
 }
 void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
-    Runtime::Get().AddInvoke(this, method, delay, rate);
+    RuntimeInternal::AddInvoke(this, method, delay, rate);
 }
 void Component::CancelInvoke() {
-    Runtime::Get().CancelInvokes(GetInstanceID(), "");
+    RuntimeInternal::CancelInvokes(GetInstanceID(), "");
 }
 void Component::CancelInvoke(std::string_view method) {
-    Runtime::Get().CancelInvokes(GetInstanceID(), method);
+    RuntimeInternal::CancelInvokes(GetInstanceID(), method);
 }
 bool Component::IsInvoking(std::string_view method) const {
-    return Runtime::Get().IsInvoking(GetInstanceID(), method);
+    return RuntimeInternal::IsInvoking(GetInstanceID(), method);
 }
 bool Component::IsInvoking() const {
-    return Runtime::Get().IsInvoking(GetInstanceID(), "");
+    return RuntimeInternal::IsInvoking(GetInstanceID(), "");
 }
 
 void Component::SendMessage(std::string_view method, const MethodArg& arg) const {

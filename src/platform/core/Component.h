@@ -1,6 +1,7 @@
 // A piece of behaviour or data on a GameObject. Game classes override the lifecycle hooks
 // (Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy) and list their methods
-// callable by name in Methods().
+// callable by name in Methods(). What a component starts (routines, calls by name, its Tweens())
+// ends with it.
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@
 
 class GameObject;
 class Transform;
+class TweenFactory;
 
 class Component : public Object {
 public:
@@ -48,6 +50,9 @@ public:
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(const Coroutine& routine);
     void StopAllCoroutines();
+
+    // Tweens owned by this component (include TweenFactory.h): they end when it is destroyed.
+    TweenFactory Tweens();
 
     // Calls by name on this component, in scaled seconds.
     void Invoke(std::string_view method, float delay);

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeInternal.h"
 
 GameObject::GameObject(std::string_view n)
     : name(n), ownTransform(std::make_unique<Transform>(this)) {
@@ -12,10 +13,9 @@ GameObject::GameObject(std::string_view n)
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string_view name, Transform* parent) {
-    auto& rt = Runtime::Get();
     auto obj = std::unique_ptr<GameObject>(new GameObject(name));
-    obj->scene = rt.activeScene;
-    GameObject* raw = rt.Adopt(std::move(obj));
+    obj->scene = RuntimeInternal::ActiveScene();
+    GameObject* raw = RuntimeInternal::Adopt(std::move(obj));
     if (parent) raw->transform->SetParent(parent, false);
     return raw;
 }
@@ -31,7 +31,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject = this;
     c->transform = transform;
     components.push_back(std::move(component));
-    Runtime::Get().ComponentAttached(c);
+    RuntimeInternal::ComponentAttached(c);
 }
 
 void GameObject::SetActive(bool value) {
@@ -45,7 +45,6 @@ void GameObject::SetActive(bool value) {
 void GameObject::ApplyActiveChange(bool wasActive) {
     bool now = activeInHierarchy();
     if (now == wasActive) return;
-    auto& rt = Runtime::Get();
     Runtime::CallbackScope scope;
     std::vector<GameObject*> stack{this};
     while (!stack.empty()) {
@@ -56,9 +55,9 @@ void GameObject::ApplyActiveChange(bool wasActive) {
             Component* c = g->components[i].get();
             if (c->IsDestroying()) continue;
             if (now)
-                rt.Activate(c);
+                RuntimeInternal::Activate(c);
             else
-                rt.Deactivate(c);
+                RuntimeInternal::Deactivate(c);
         }
         for (int i = 0; i < g->transform->childCount(); ++i)
             stack.push_back(g->transform->GetChild(i)->gameObject);

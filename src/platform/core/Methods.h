@@ -7,8 +7,12 @@
 //       });
 //       return &table;
 //   }
+//
+// Entries are typed by the table's class: a method of C or of a base of C is accepted, a method
+// of any other class does not compile.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -26,37 +30,40 @@ class MethodTable {
 public:
     using Call = std::function<void(Component&, const MethodArg&)>;
 
+    // One callable method of C: a member of C or of one of its public bases. A method of any
+    // other class does not convert, so a table cannot call it on the wrong object.
+    template <class C>
     struct Entry {
         std::string name;
         Call call;
 
-        template <class C>
-        Entry(const char* n, void (C::*fn)())
-            : name(n), call([fn](Component& c, const MethodArg&) { (static_cast<C&>(c).*fn)(); }) {}
-        template <class C>
-        Entry(const char* n, void (C::*fn)(int))
+        template <class B>
+        requires std::derived_from<C, B> Entry(const char* n, void (B::*fn)())
+            : name(n), call([fn](Component& c, const MethodArg&) { (Self(c).*fn)(); }) {}
+        template <class B>
+        requires std::derived_from<C, B> Entry(const char* n, void (B::*fn)(int))
+            : name(n), call([fn](Component& c, const MethodArg& a) { (Self(c).*fn)(AsInt(a)); }) {}
+        template <class B>
+        requires std::derived_from<C, B> Entry(const char* n, void (B::*fn)(float))
             : name(n),
-              call([fn](Component& c, const MethodArg& a) { (static_cast<C&>(c).*fn)(AsInt(a)); }) {
-        }
-        template <class C>
-        Entry(const char* n, void (C::*fn)(float))
-            : name(n), call([fn](Component& c, const MethodArg& a) {
-                  (static_cast<C&>(c).*fn)(AsFloat(a));
-              }) {}
-        template <class C>
-        Entry(const char* n, void (C::*fn)(const std::string&))
-            : name(n), call([fn](Component& c, const MethodArg& a) {
-                  (static_cast<C&>(c).*fn)(AsString(a));
-              }) {}
-        template <class C>
-        Entry(const char* n, void (C::*fn)(Object*))
-            : name(n), call([fn](Component& c, const MethodArg& a) {
-                  (static_cast<C&>(c).*fn)(AsObject(a));
-              }) {}
+              call([fn](Component& c, const MethodArg& a) { (Self(c).*fn)(AsFloat(a)); }) {}
+        template <class B>
+        requires std::derived_from<C, B> Entry(const char* n, void (B::*fn)(const std::string&))
+            : name(n),
+              call([fn](Component& c, const MethodArg& a) { (Self(c).*fn)(AsString(a)); }) {}
+        template <class B>
+        requires std::derived_from<C, B> Entry(const char* n, void (B::*fn)(Object*))
+            : name(n),
+              call([fn](Component& c, const MethodArg& a) { (Self(c).*fn)(AsObject(a)); }) {}
+
+    private:
+        // The table is C's own, so the component it is called on is a C.
+        static C& Self(Component& c) { return static_cast<C&>(c); }
     };
 
     template <class C>
-    static MethodTable Of(std::initializer_list<Entry> entries, const MethodTable* base = nullptr) {
+    static MethodTable Of(std::initializer_list<Entry<C>> entries,
+                          const MethodTable* base = nullptr) {
         MethodTable t;
         t.base = base;
         for (const auto& e : entries)

@@ -2,20 +2,21 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeInternal.h"
 
 namespace {
 uint64_t nextInstanceId = 1;
 }
 
 Object::Object() : instanceId(nextInstanceId++) {
-    Runtime::Get().Register(this);
+    RuntimeInternal::Register(this);
 }
 Object::~Object() {
-    Runtime::Get().Unregister(this);
+    RuntimeInternal::Unregister(this);
 }
 
 void Object::Destroy(Object* object, float delay) {
-    if (object) Runtime::Get().ScheduleDestroy(object, delay);
+    if (object) RuntimeInternal::ScheduleDestroy(object, delay);
 }
 
 void Object::DontDestroyOnLoad(GameObject* object) {
@@ -26,10 +27,10 @@ void Object::DontDestroyOnLoad(GameObject* object) {
 }
 
 bool Object::IsAlive(uint64_t id) {
-    Object* o = Runtime::Get().Lookup(id);
+    Object* o = RuntimeInternal::Lookup(id);
     return o && !o->destroying;
 }
 
 Object* Object::FindById(uint64_t id) {
-    return Runtime::Get().Lookup(id);
+    return RuntimeInternal::Lookup(id);
 }

@@ -1,11 +1,13 @@
 // Base of everything that lives in a scene. Every object has an id that stays unique for the
 // process, so a Ref<T> can tell a live object from a destroyed one without dereferencing it.
+// A Transform is not an Object (its GameObject owns it): its Ref checks that object instead.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 class GameObject;
+class Transform;
 
 class Object {
 public:
@@ -49,5 +51,25 @@ public:
 
 private:
     T* ptr = nullptr;
+    uint64_t id = 0;
+};
+
+// A transform lives exactly as long as its GameObject, so its reference holds that object's id
+// and reads as null once the object has been destroyed.
+template <>
+class Ref<Transform> {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(Transform* transform);
+    Transform* get() const;
+    Transform* operator->() const { return get(); }
+    Transform& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    operator Transform*() const { return get(); }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+
+private:
+    GameObject* owner = nullptr;
     uint64_t id = 0;
 };

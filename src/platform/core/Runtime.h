@@ -1,6 +1,8 @@
 // The one runtime of the process: owns every GameObject, runs the frame loop and the
 // schedulers (routines, delayed calls, deferred destroys). Backends call Frame() once per frame;
-// other runtime modules (animation, physics, rendering, input) hook into its phases.
+// other runtime modules (animation, physics, rendering, input) hook into its phases. What the
+// core's own classes need of it (registry, destroys, activation, routines, calls by name) is
+// private, reached through RuntimeInternal.h, which game code does not include.
 //
 // Frame order: input -> Update -> routines and delayed calls -> animation -> tweens ->
 // LateUpdate -> physics sync -> render -> end of frame (destroys, scene switches).
@@ -51,7 +53,22 @@ public:
     size_t RoutineCount() const { return routines.size(); }
     size_t InvokeCount() const { return invokes.size(); }
 
-    // Internal to the core.
+    static constexpr int persistentScene = 0;  // the scene of DontDestroyOnLoad objects
+
+    // Held while the core calls into game code. Outside a frame, a destroy or scene switch asked
+    // for inside it waits until the outermost scope closes, so no loop of the core ever sees an
+    // object freed under it; at the top level outside a frame they still happen at once.
+    class CallbackScope {
+    public:
+        CallbackScope() { ++Get().callbackDepth; }
+        ~CallbackScope() { Get().LeaveCallbacks(); }
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+    };
+
+private:
+    // The core's own operations, reached through RuntimeInternal.
+    friend class RuntimeInternal;
     void Register(Object* object);
     void Unregister(Object* object);
     Object* Lookup(uint64_t id) const;
@@ -73,21 +90,7 @@ public:
     bool IsInvoking(uint64_t ownerId, std::string_view method) const;
     // Scene switch requests run at the end of the frame.
     void RequestAtEndOfFrame(std::function<void()> work);
-    int activeScene = 1;
-    static constexpr int persistentScene = 0;
 
-    // Held while the core calls into game code. Outside a frame, a destroy or scene switch asked
-    // for inside it waits until the outermost scope closes, so no loop of the core ever sees an
-    // object freed under it; at the top level outside a frame they still happen at once.
-    class CallbackScope {
-    public:
-        CallbackScope() { ++Get().callbackDepth; }
-        ~CallbackScope() { Get().LeaveCallbacks(); }
-        CallbackScope(const CallbackScope&) = delete;
-        CallbackScope& operator=(const CallbackScope&) = delete;
-    };
-
-private:
     struct System {
         int id;
         FramePhase phase;
@@ -130,6 +133,7 @@ private:
     std::vector<uint64_t> pendingActivation;
     std::vector<std::function<void()>> resetListeners;
     std::vector<std::function<void()>> endOfFrameWork;
+    int activeScene = 1;  // the scene new objects join
     int nextSystemId = 1;
     int buildDepth = 0;
     int callbackDepth = 0;

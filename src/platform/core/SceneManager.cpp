@@ -1,10 +1,13 @@
 #include "platform/core/SceneManager.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeInternal.h"
 
 namespace {
 
@@ -12,6 +15,20 @@ struct Entry {
     std::string name;
     SceneManager::Builder builder;
 };
+
+struct Listener {
+    int id;
+    bool owned;
+    Ref<Component> owner;
+    std::function<void(const Scene&)> fn;
+    bool Live() const {
+        if (!owned) return true;
+        Component* c = owner.get();
+        return c && !c->IsDestroying() && c->gameObject && !c->gameObject->IsDestroying();
+    }
+};
+// Shared with the subscriptions, so one ending after the scene state is gone (at exit) is safe.
+using Listeners = std::vector<Listener>;
 
 struct Loading {
     int index;
@@ -24,7 +41,7 @@ struct State {
     std::vector<Entry> build;
     Scene active;
     int nextHandle = 1;
-    std::vector<std::pair<int, std::function<void(const Scene&)>>> listeners;
+    std::shared_ptr<Listeners> listeners = std::make_shared<Listeners>();
     int nextListener = 1;
     std::vector<Loading> loads;
     bool hooked = false;
@@ -39,7 +56,7 @@ State& S() {
         Runtime::Get().AddSystem(FramePhase::EndOfFrame, StepLoads);
         Runtime::Get().AddResetListener([] {
             S().loads.clear();
-            S().listeners.clear();
+            S().listeners->clear();
             S().active = {};
         });
     }
@@ -66,21 +83,31 @@ void Switch(int index) {
             roots.push_back(o.get());
     for (GameObject* o : roots)
         Object::Destroy(o);
-    rt.FlushDestroys();  // the old scene is gone before the new one wakes
+    RuntimeInternal::FlushDestroys();  // the old scene is gone before the new one wakes
     Scene scene{s.build[index].name, index, ++s.nextHandle};
     s.active = scene;
-    rt.activeScene = scene.handle;
+    RuntimeInternal::SetActiveScene(scene.handle);
     rt.BeginBuild();
     s.build[index].builder();
     rt.EndBuild();
-    auto listeners = s.listeners;
-    for (auto& [id, fn] : listeners)
+    // A listener may end others (or itself) as it runs: each is looked up again before its call.
+    std::erase_if(*s.listeners, [](const Listener& l) { return !l.Live(); });
+    std::vector<int> ids;
+    for (const auto& l : *s.listeners)
+        ids.push_back(l.id);
+    for (int id : ids) {
+        auto& list = *s.listeners;
+        auto it =
+            std::find_if(list.begin(), list.end(), [id](const auto& l) { return l.id == id; });
+        if (it == list.end() || !it->Live()) continue;
+        auto fn = it->fn;  // the call may add listeners, moving the list
         fn(scene);
+    }
 }
 
 // Switch at the end of the frame, after this frame's destroys.
 void RequestSwitch(int index) {
-    Runtime::Get().RequestAtEndOfFrame([index] { Switch(index); });
+    RuntimeInternal::RequestAtEndOfFrame([index] { Switch(index); });
 }
 
 void StepLoads() {
@@ -97,7 +124,7 @@ void StepLoads() {
         l.switching = true;
         int index = l.index;
         auto op = l.op;
-        Runtime::Get().RequestAtEndOfFrame([index, op] {
+        RuntimeInternal::RequestAtEndOfFrame([index, op] {
             Switch(index);
             op->progress = 1.0f;
             op->isDone = true;
@@ -170,11 +197,19 @@ Scene SceneManager::GetActiveScene() {
     return S().active;
 }
 
-int SceneManager::AddSceneLoaded(std::function<void(const Scene&)> listener) {
-    S().listeners.emplace_back(S().nextListener, std::move(listener));
-    return S().nextListener++;
+void SceneManager::OnSceneLoaded(Component* owner, std::function<void(const Scene&)> listener) {
+    if (!owner) {
+        Debug::LogWarning("a scene-loaded listener needs an owner; it was left out");
+        return;
+    }
+    S().listeners->push_back({S().nextListener++, true, owner, std::move(listener)});
 }
 
-void SceneManager::RemoveSceneLoaded(int id) {
-    std::erase_if(S().listeners, [id](const auto& l) { return l.first == id; });
+Subscription SceneManager::SubscribeSceneLoaded(std::function<void(const Scene&)> listener) {
+    int id = S().nextListener++;
+    S().listeners->push_back({id, false, nullptr, std::move(listener)});
+    std::weak_ptr<Listeners> list = S().listeners;
+    return Subscription([list, id] {
+        if (auto l = list.lock()) std::erase_if(*l, [id](const Listener& x) { return x.id == id; });
+    });
 }

@@ -1,11 +1,16 @@
 // Scenes are built by registered builder functions, listed in build order. Loading replaces
-// every object that is not DontDestroyOnLoad, at the end of the current frame.
+// every object that is not DontDestroyOnLoad, at the end of the current frame. Scene-loaded
+// listeners end with their owner component or with the Subscription that holds them.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/core/Subscription.h"
+
+class Component;
 
 struct Scene {
     std::string name;
@@ -39,9 +44,12 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     static Scene GetActiveScene();
 
-    // Called after every scene load, with the new scene.
-    static int AddSceneLoaded(std::function<void(const Scene&)> listener);
-    static void RemoveSceneLoaded(int id);
+    // `listener` is called after every scene load, with the new scene, until `owner` or its
+    // object is destroyed.
+    static void OnSceneLoaded(Component* owner, std::function<void(const Scene&)> listener);
+    // The same for as long as the returned value lives (a member ends with its object).
+    [[nodiscard]] static Subscription SubscribeSceneLoaded(
+        std::function<void(const Scene&)> listener);
 
     // How many frames an asynchronous load takes before it reaches 0.9.
     static inline int asyncLoadFrames = 12;

@@ -5,12 +5,38 @@
 
 #include "platform/core/GameObject.h"
 
+Ref<Transform>::Ref(Transform* transform)
+    : owner(transform ? transform->gameObject : nullptr), id(owner ? owner->GetInstanceID() : 0) {}
+
+Transform* Ref<Transform>::get() const {
+    return owner && Object::FindById(id) == owner ? owner->transform : nullptr;
+}
+
 Vector3 Transform::position() const {
     return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
     localPosition = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+}
+
+void Transform::SetPositionX(float x) {
+    Vector3 p = position();
+    SetPosition({x, p.y, p.z});
+}
+void Transform::SetPositionY(float y) {
+    Vector3 p = position();
+    SetPosition({p.x, y, p.z});
+}
+void Transform::SetPositionZ(float z) {
+    Vector3 p = position();
+    SetPosition({p.x, p.y, z});
+}
+
+// The other two world angles are read back as Euler angles, as the game sets a heading.
+void Transform::SetYaw(float degrees) {
+    Vector3 e = eulerAngles();
+    SetEulerAngles({e.x, degrees, e.z});
 }
 
 Quaternion Transform::rotation() const {
@@ -112,6 +138,14 @@ Transform* Transform::Find(std::string_view path) const {
     return cur == this ? nullptr : const_cast<Transform*>(cur);
 }
 
+Transform* Transform::FindDeep(std::string_view name) const {
+    for (Transform* c : children) {
+        if (c->gameObject->name == name) return c;
+        if (Transform* below = c->FindDeep(name)) return below;
+    }
+    return nullptr;
+}
+
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parentTransform)
         if (t == other) return true;
@@ -147,8 +181,3 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
     SetPosition(point + q * (position() - point));
     SetRotation(q * rotation());
 }
-
-Ref<Transform>::Ref(Transform* transform)
-    : ptr(transform),
-      owner(transform ? transform->gameObject : nullptr),
-      ownerId(transform ? transform->gameObject->GetInstanceID() : 0) {}

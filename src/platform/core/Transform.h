@@ -1,5 +1,6 @@
 // Position, rotation and scale of a GameObject relative to its parent. Local values are plain
-// fields; world values are derived on request, so there is one source of truth.
+// fields; world values are derived on request, so there is one source of truth. A transform
+// that may go is held as Ref<Transform> (Object.h), checked through its GameObject.
 #pragma once
 
 #include <string_view>
@@ -29,6 +30,19 @@ public:
     void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
     Vector3 lossyScale() const;
 
+    // One axis at a time, keeping the other two: of the world position, the local position,
+    // the world Euler angles' y (a heading) and the local scale.
+    void SetPositionX(float x);
+    void SetPositionY(float y);
+    void SetPositionZ(float z);
+    void SetLocalPositionX(float x) { localPosition.x = x; }
+    void SetLocalPositionY(float y) { localPosition.y = y; }
+    void SetLocalPositionZ(float z) { localPosition.z = z; }
+    void SetYaw(float degrees);
+    void SetLocalScaleX(float x) { localScale.x = x; }
+    void SetLocalScaleY(float y) { localScale.y = y; }
+    void SetLocalScaleZ(float z) { localScale.z = z; }
+
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
@@ -45,6 +59,9 @@ public:
     Transform* root();
     // A child by name, or a path of names separated by "/"; inactive children count.
     Transform* Find(std::string_view path) const;
+    // The first transform named `name` anywhere below this one (not this one), depth first:
+    // each child in order, then what is below it. Inactive ones count; null when none.
+    Transform* FindDeep(std::string_view name) const;
     bool IsChildOf(const Transform* other) const;
     // Calls `fn` on this transform and every transform below it, inactive ones included.
     template <class Fn>
@@ -82,24 +99,4 @@ private:
     friend class Runtime;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
-};
-
-// A transform belongs to its GameObject, so its handle reads null once that object is gone.
-template <>
-class Ref<Transform> {
-public:
-    Ref() = default;
-    Ref(std::nullptr_t) {}
-    Ref(Transform* transform);
-    Transform* get() const { return ptr && Object::FindById(ownerId) == owner ? ptr : nullptr; }
-    Transform* operator->() const { return get(); }
-    Transform& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
-    operator Transform*() const { return get(); }
-    bool operator==(const Ref& o) const { return get() == o.get(); }
-
-private:
-    Transform* ptr = nullptr;
-    const Object* owner = nullptr;
-    uint64_t ownerId = 0;
 };

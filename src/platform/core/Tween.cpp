@@ -19,6 +19,8 @@ struct TweenData {
 
     uint64_t targetId = 0;
     bool hasTarget = false;
+    uint64_t ownerId = 0;        // the owning component, 0 for none
+    uint64_t ownerObjectId = 0;  // its object, which goes first when the whole object is destroyed
     std::string id;
     std::string kind;  // named-argument tweens: "move", "scale", "rotate", "punch", "value"
     float duration = 0;
@@ -40,7 +42,10 @@ struct TweenData {
     float TotalDuration() const {
         return loops < 0 ? 1e30f : delay + duration * static_cast<float>(loops);
     }
-    bool TargetGone() const { return hasTarget && !Object::IsAlive(targetId); }
+    bool Gone() const {
+        return (hasTarget && !Object::IsAlive(targetId)) ||
+               (ownerId && (!Object::IsAlive(ownerId) || !Object::IsAlive(ownerObjectId)));
+    }
 };
 
 namespace {
@@ -119,7 +124,7 @@ void Rewind(TweenData& t) {
 
 void Evaluate(TweenData& t) {
     if (t.killed || t.complete) return;
-    if (t.TargetGone()) {
+    if (t.Gone()) {
         t.killed = true;
         return;
     }
@@ -237,6 +242,15 @@ Tweener& Tweener::SetTarget(Object* target) {
     return *this;
 }
 
+Tweener& Tweener::SetOwner(const Component* owner) {
+    if (d) {
+        d->ownerId = owner ? owner->GetInstanceID() : 0;
+        d->ownerObjectId =
+            owner && owner->gameObject ? owner->gameObject->GetInstanceID() : d->ownerId;
+    }
+    return *this;
+}
+
 Tweener& Tweener::SetId(std::string id) {
     if (d) d->id = std::move(id);
     return *this;
@@ -275,7 +289,7 @@ void Tweener::Complete() {
 }
 
 bool Tweener::IsActive() const {
-    return d && !d->killed && !d->complete && !d->TargetGone();
+    return d && !d->killed && !d->complete && !d->Gone();
 }
 bool Tweener::IsComplete() const {
     return d && d->complete;
@@ -477,6 +491,12 @@ int Kill(Object* target, bool complete) {
                      complete);
 }
 
+int KillOwned(const Component* owner, bool complete) {
+    if (!owner) return 0;
+    uint64_t id = owner->GetInstanceID();
+    return KillWhere([id](const TweenData& t) { return t.ownerId == id; }, complete);
+}
+
 int KillById(std::string_view id, bool complete) {
     return KillWhere([id](const TweenData& t) { return t.id == id; }, complete);
 }
@@ -496,7 +516,7 @@ bool IsTweening(Object* target) {
 int ActiveCount() {
     int n = 0;
     for (auto& t : Sched().active)
-        n += !t->killed && !t->complete && !t->TargetGone();
+        n += !t->killed && !t->complete && !t->Gone();
     return n;
 }
 

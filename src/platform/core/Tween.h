@@ -3,8 +3,10 @@
 //  - fluent:  Tween::Move(t, target, 0.5f).SetEase(Ease::OutBack).OnComplete([&] { ... });
 //  - named arguments: TweenArgs::MoveTo(obj, {{"position", v}, {"time", 0.5f},
 //                     {"easetype", "easeInOutSine"}, {"oncomplete", "Done"}});
-// A tween dies with its target object. A tween of time 0 still completes (on the next tween
-// phase). Real-time tweens ignore Time::timeScale.
+// A tween dies with its target object, and with its owner component when it has one: a
+// component makes its tweens through Tweens() (TweenFactory.h) so a callback capturing it never
+// outlives it. The free functions here make tweens meant to outlive any component. A tween of
+// time 0 still completes (on the next tween phase). Real-time tweens ignore Time::timeScale.
 #pragma once
 
 #include <functional>
@@ -18,6 +20,7 @@
 #include "platform/core/Ease.h"
 #include "platform/core/Math.h"
 
+class Component;
 class GameObject;
 class Object;
 class Transform;
@@ -35,6 +38,8 @@ public:
     // -1 loops forever. A sequence replays from its start on each loop (yoyo or not).
     Tweener& SetLoops(int loops, bool yoyo = false);
     Tweener& SetTarget(Object* target);
+    // The tween ends, unplayed and uncompleted, once `owner` or its object is destroyed.
+    Tweener& SetOwner(const Component* owner);
     Tweener& SetId(std::string id);
     Tweener& OnStart(std::function<void()> fn);
     Tweener& OnUpdate(std::function<void()> fn);
@@ -87,6 +92,8 @@ Tweener DelayedCall(float delay, std::function<void()> fn, bool realtime = false
 TweenSequence Sequence();
 // Kills every tween on `target`; returns how many.
 int Kill(Object* target, bool complete = false);
+// Kills every tween owned by `owner`; returns how many.
+int KillOwned(const Component* owner, bool complete = false);
 int KillById(std::string_view id, bool complete = false);
 int KillAll();
 bool IsTweening(Object* target);

@@ -377,6 +377,65 @@ TEST_F(AnimationTest, UnknownClipsLogOnceAndDoNothing) {
     EXPECT_EQ(capture.Count("no clip 'nope'"), 1);
 }
 
+// Each way of starting a clip, chained with settings on the state it gives back.
+struct ChainCase {
+    const char* name;
+    PlayedState (*start)(Animation& anim, const char* clip);
+};
+
+const ChainCase chainCases[] = {
+    {"Play", [](Animation& a, const char* c) { return a.Play(c); }},
+    {"CrossFade", [](Animation& a, const char* c) { return a.CrossFade(c, 0.2f); }},
+    {"PlayQueued", [](Animation& a, const char* c) { return a.PlayQueued(c); }},
+};
+
+TEST_F(AnimationTest, StartingAClipGivesItsStateForChainedSettings) {
+    anim->AddClip(EventClip("once"));
+    for (const ChainCase& c : chainCases) {
+        anim->Stop();
+        PlayedState played = c.start(*anim, "clip").SetWrapMode(WrapMode::Loop).SetSpeed(0.5f);
+        ASSERT_TRUE(played) << c.name;
+        EXPECT_EQ(played.get(), &State()) << c.name;
+        EXPECT_EQ(State().speed, 0.5f) << c.name;
+        EXPECT_EQ(State().wrapMode, WrapMode::Loop) << c.name;
+        c.start(*anim, "clip").SetTime(0.25f);
+        EXPECT_FLOAT_EQ(State().time, 0.25f) << c.name;
+        c.start(*anim, "clip").SetNormalizedTime(0.5f);
+        EXPECT_FLOAT_EQ(State().time, 0.5f) << c.name;
+        Frames(4, 0.05f);  // half speed: 0.1 s of clip time
+        EXPECT_NEAR(State().time, 0.6f, 1e-5f) << c.name;
+        EXPECT_TRUE(anim->IsPlaying("clip")) << c.name;
+    }
+}
+
+TEST_F(AnimationTest, StartingAMissingClipGivesAStateThatDoesNothing) {
+    LogCapture capture;  // a name no other case uses: each is reported once per process
+    anim->AddClip(EventClip("once"));
+    anim->Play("clip");
+    for (const ChainCase& c : chainCases) {
+        PlayedState played = c.start(*anim, "missing")
+                                 .SetSpeed(4)
+                                 .SetTime(0.5f)
+                                 .SetNormalizedTime(0.9f)
+                                 .SetWrapMode(WrapMode::Loop);
+        EXPECT_FALSE(played) << c.name;
+        EXPECT_EQ(played.get(), nullptr) << c.name;
+    }
+    EXPECT_EQ(State().speed, 1.0f);  // the clip that plays is left alone
+    EXPECT_EQ(State().time, 0.0f);
+    EXPECT_TRUE(anim->IsPlaying("clip"));
+    EXPECT_EQ(capture.Count("no clip 'missing'"), 1);
+}
+
+TEST_F(AnimationTest, AStateKeptPastItsAnimationDoesNothing) {
+    anim->AddClip(EventClip("once"));
+    PlayedState played = anim->Play("clip");
+    Object::Destroy(anim);
+    EXPECT_FALSE(played);
+    played.SetSpeed(2).SetTime(1);  // would write into the freed animation
+    EXPECT_EQ(played.get(), nullptr);
+}
+
 TEST_F(AnimationTest, PlayAutomaticallyStartsTheDefaultClip) {
     LogCapture quiet;  // the stumps have no spine and no event receiver
     GameObject* stumps = GameObject::Create("stumps");

@@ -224,7 +224,8 @@ TEST_F(Lifecycle, LoadingASceneFromABuilderWaitsForThatBuildToFinish) {
         GameObject::Create("outer-b");
     });
     SceneManager::AddToBuild("Inner", [] { GameObject::Create("inner"); });
-    SceneManager::AddSceneLoaded([&](const Scene& s) { loaded.push_back(s.name); });
+    Subscription listening =
+        SceneManager::SubscribeSceneLoaded([&](const Scene& s) { loaded.push_back(s.name); });
     SceneManager::LoadScene("Outer");
     EXPECT_EQ(loaded, (std::vector<std::string>{"Outer", "Inner"}));
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Inner");
@@ -290,7 +291,7 @@ TEST_F(Lifecycle, ResetLeavesNoObjectEvenWhenAnOnDestroyMakesOne) {
 
 TEST_F(Lifecycle, ResetForgetsSceneLoadedListeners) {
     int calls = 0;
-    SceneManager::AddSceneLoaded([&](const Scene&) { ++calls; });
+    Subscription listening = SceneManager::SubscribeSceneLoaded([&](const Scene&) { ++calls; });
     Runtime::Get().Reset();
     SceneManager::AddToBuild("Any", [] {});
     SceneManager::LoadScene("Any");

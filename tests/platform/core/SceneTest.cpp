@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Subscription.h"
 #include "platform/core/Tween.h"
 #include "support/RuntimeTest.h"
 
@@ -88,12 +89,68 @@ TEST_F(SceneFixture, DontDestroyOnLoadSurvivesAndSceneLoadedFires) {
     auto* keep = GameObject::Create("keeper");
     Object::DontDestroyOnLoad(keep);
     std::vector<std::string> loaded;
-    int id = SceneManager::AddSceneLoaded([&](const Scene& s) { loaded.push_back(s.name); });
+    Subscription listening =
+        SceneManager::SubscribeSceneLoaded([&](const Scene& s) { loaded.push_back(s.name); });
     SceneManager::LoadScene("Second");
     Frames(1);
-    SceneManager::RemoveSceneLoaded(id);
+    listening.Reset();
     EXPECT_EQ(GameObject::Find("keeper"), keep);
     EXPECT_EQ(loaded, std::vector<std::string>{"Second"});
+}
+
+// Listeners of every kind of ending, heard over two scene switches.
+TEST_F(SceneFixture, SceneLoadedListenersEndWithTheirOwnerOrSubscription) {
+    SceneManager::LoadScene("First");
+    Frames(1);
+    std::vector<std::string> heard;
+    auto listen = [&heard](std::string who) {
+        return [&heard, who](const Scene& s) { heard.push_back(who + "@" + s.name); };
+    };
+    auto* keeper = GameObject::Create("keeper");
+    Object::DontDestroyOnLoad(keeper);
+    auto* livingOwner = keeper->AddComponent<Lifecycle>();
+    auto* goneOwner = keeper->AddComponent<Lifecycle>();
+    auto* sceneOwner = GameObject::Find("first")->GetComponent<Lifecycle>();  // goes with "First"
+    auto* goingHolder = GameObject::Create("going");
+    Object::DontDestroyOnLoad(goingHolder);
+    auto* goingOwner = goingHolder->AddComponent<Lifecycle>();
+    SceneManager::OnSceneLoaded(livingOwner, [&, goingHolder](const Scene& s) {
+        heard.push_back("owned@" + s.name);
+        // Destroyed mid-load: its object is marked as going and its listener, later in the
+        // list, is already silent for this load.
+        if (s.name == "Second") Object::Destroy(goingHolder);
+    });
+    SceneManager::OnSceneLoaded(goneOwner, listen("gone"));
+    SceneManager::OnSceneLoaded(sceneOwner, listen("old scene"));
+    SceneManager::OnSceneLoaded(goingOwner, listen("object going"));
+    Subscription kept = SceneManager::SubscribeSceneLoaded(listen("kept"));
+    Subscription moved = SceneManager::SubscribeSceneLoaded(listen("moved"));
+    Subscription ended = SceneManager::SubscribeSceneLoaded(listen("ended"));
+    Subscription overwritten = SceneManager::SubscribeSceneLoaded(listen("overwritten"));
+    { Subscription scoped = SceneManager::SubscribeSceneLoaded(listen("scoped")); }
+    Subscription movedTo = std::move(moved);
+    ended.Reset();
+    overwritten = Subscription();
+    Object::Destroy(goneOwner);
+    SceneManager::LoadScene("Second");
+    Frames(1);
+    SceneManager::LoadScene("First");
+    Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"owned@Second", "kept@Second", "moved@Second",
+                                               "owned@First", "kept@First", "moved@First"}));
+}
+
+TEST_F(SceneFixture, AListenerEndingAnotherDuringALoadSilencesItAtOnce) {
+    std::vector<std::string> heard;
+    Subscription second;
+    Subscription first = SceneManager::SubscribeSceneLoaded([&](const Scene&) {
+        heard.push_back("first");
+        second.Reset();
+    });
+    second = SceneManager::SubscribeSceneLoaded([&](const Scene&) { heard.push_back("second"); });
+    SceneManager::LoadScene("Second");
+    Frames(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"first"});
 }
 
 TEST_F(SceneFixture, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Tween.h"
+#include "platform/core/TweenFactory.h"
 #include "support/RuntimeTest.h"
 
 namespace {
@@ -299,6 +302,188 @@ TEST_F(TweenFixture, NamedMoveTowardsAnObjectDestroyedBeforeItStarts) {
     Frames(60);
     // The goal is gone: the object stays where it was rather than reading freed memory.
     EXPECT_EQ(g->transform->position(), Vector3());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tweens owned by a component
+
+// Each kind made through an owner's factory, moving `target`, with every callback counted.
+struct OwnedCase {
+    const char* name;
+    Tweener (*make)(const TweenFactory& tweens, Transform* target, int& calls);
+};
+
+void PrintTo(const OwnedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+Tweener Counted(Tweener t, int& calls) {
+    return t.OnStart([&calls] { ++calls; }).OnUpdate([&calls] { ++calls; }).OnComplete([&calls] {
+        ++calls;
+    });
+}
+
+const OwnedCase ownedCases[] = {
+    {"Move",
+     [](const TweenFactory& f, Transform* t, int& n) {
+         return Counted(f.Move(t, {4, 0, 0}, 0.5f), n);
+     }},
+    {"LocalMove",
+     [](const TweenFactory& f, Transform* t, int& n) {
+         return Counted(f.LocalMove(t, {4, 0, 0}, 0.5f), n);
+     }},
+    {"Rotate",
+     [](const TweenFactory& f, Transform* t, int& n) {
+         return Counted(f.Rotate(t, {0, 90, 0}, 0.5f), n);
+     }},
+    {"LocalRotate",
+     [](const TweenFactory& f, Transform* t, int& n) {
+         return Counted(f.LocalRotate(t, {0, 90, 0}, 0.5f), n);
+     }},
+    {"Scale", [](const TweenFactory& f, Transform* t,
+                 int& n) { return Counted(f.Scale(t, 3.0f, 0.5f), n); }},
+    {"PunchScale",
+     [](const TweenFactory& f, Transform* t, int& n) {
+         return Counted(f.PunchScale(t, {1, 1, 1}, 0.5f), n);
+     }},
+    {"PunchPosition",
+     [](const TweenFactory& f, Transform* t, int& n) {
+         return Counted(f.PunchPosition(t, {1, 0, 0}, 0.5f), n);
+     }},
+    {"Value",
+     [](const TweenFactory& f, Transform* t, int& n) {
+         return Counted(f.Value(0.0f, 4.0f, 0.5f,
+                                [t, &n](float v) {
+                                    ++n;
+                                    t->localPosition.x = v;
+                                }),
+                        n);
+     }},
+    {"ValueVector",
+     [](const TweenFactory& f, Transform* t, int& n) {
+         return Counted(f.Value(Vector3{}, Vector3{4, 0, 0}, 0.5f,
+                                [t, &n](Vector3 v) {
+                                    ++n;
+                                    t->localPosition = v;
+                                }),
+                        n);
+     }},
+    {"To",
+     [](const TweenFactory& f, Transform* t, int& n) {
+         return Counted(f.To([t] { return t->localPosition.x; },
+                             [t, &n](float v) {
+                                 ++n;
+                                 t->localPosition.x = v;
+                             },
+                             4.0f, 0.5f),
+                        n);
+     }},
+    {"DelayedCall",
+     [](const TweenFactory& f, Transform* t, int& n) {
+         return f.DelayedCall(0.5f, [t, &n] {
+             ++n;
+             t->localPosition.x = 4;
+         });
+     }},
+    {"Sequence",
+     [](const TweenFactory& f, Transform* t, int& n) -> Tweener {
+         TweenSequence s = f.Sequence();
+         s.Append(Tween::LocalMove(t, {4, 0, 0}, 0.25f))
+             .InsertCallback(0.2f, [&n] { ++n; })
+             .AppendCallback([&n] { ++n; });
+         return Counted(s, n);
+     }},
+};
+
+// Destroys itself (or its whole object) from its own Update, mid-frame, as a closing panel does:
+// its object is marked as going before the tween phase of that frame runs.
+class Doomed : public Component {
+public:
+    int framesLeft = 6;
+    bool wholeObject = false;
+    std::function<void()> beforeDestroy;
+    void Update() override {
+        if (--framesLeft != 0) return;
+        beforeDestroy();
+        if (wholeObject)
+            Object::Destroy(gameObject);
+        else
+            Object::Destroy(this);
+    }
+};
+
+// Two owners make the same tween on two targets; one owner goes part way through.
+class OwnedTweens : public RuntimeTest,
+                    public ::testing::WithParamInterface<std::tuple<OwnedCase, bool>> {};
+
+TEST_P(OwnedTweens, StopWithTheirOwnerEvenWhenTheyMoveAnotherObject) {
+    const auto& [c, wholeObject] = GetParam();
+    auto* keptOwner = GameObject::Create("kept")->AddComponent<Receiver>();
+    auto* goneOwner = GameObject::Create("gone")->AddComponent<Doomed>();
+    auto* keptTarget = GameObject::Create("kept target")->transform;
+    auto* goneTarget = GameObject::Create("gone target")->transform;
+    int keptCalls = 0, goneCalls = 0;
+    Tweener kept = c.make(keptOwner->Tweens(), keptTarget, keptCalls);
+    Tweener gone = c.make(goneOwner->Tweens(), goneTarget, goneCalls);
+    int callsAtDestroy = -1;
+    Vector3 posAtDestroy, scaleAtDestroy;
+    Quaternion rotAtDestroy;
+    goneOwner->wholeObject = wholeObject;
+    goneOwner->beforeDestroy = [&] {
+        callsAtDestroy = goneCalls;
+        posAtDestroy = goneTarget->localPosition;
+        scaleAtDestroy = goneTarget->localScale;
+        rotAtDestroy = goneTarget->localRotation;
+    };
+    Frames(7);  // the owner goes on its sixth Update, under way, before the delayed call is due
+    ASSERT_GE(callsAtDestroy, 0) << c.name;
+    EXPECT_FALSE(gone.IsActive()) << c.name;
+    Frames(60);
+    EXPECT_EQ(goneCalls, callsAtDestroy) << c.name;
+    EXPECT_EQ(goneTarget->localPosition, posAtDestroy) << c.name;
+    EXPECT_EQ(goneTarget->localScale, scaleAtDestroy) << c.name;
+    EXPECT_EQ(goneTarget->localRotation, rotAtDestroy) << c.name;
+    EXPECT_TRUE(kept.IsComplete()) << c.name;
+    EXPECT_GT(keptCalls, 0) << c.name;
+    EXPECT_EQ(Tween::ActiveCount(), 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, OwnedTweens,
+                         ::testing::Combine(::testing::ValuesIn(ownedCases), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_ObjectDestroyed"
+                                                             : "_ComponentDestroyed");
+                         });
+
+TEST_F(TweenFixture, FreeTweensOutliveTheComponentThatMadeThemAndKillAllEndsOnlyOwnedOnes) {
+    auto* maker = GameObject::Create("maker")->AddComponent<Receiver>();
+    auto* target = GameObject::Create("target");
+    int free = 0, owned = 0;
+    Tween::DelayedCall(0.25f, [&] { ++free; });
+    Tween::LocalMove(target->transform, {2, 0, 0}, 0.25f);
+    maker->Tweens().DelayedCall(0.25f, [&] { ++owned; });
+    maker->Tweens().Scale(target->transform, 2.0f, 0.25f).OnComplete([&] { ++owned; });
+    EXPECT_EQ(maker->Tweens().KillAll(), 2);
+    Object::Destroy(maker->gameObject);
+    Frames(30);
+    EXPECT_EQ(free, 1);
+    EXPECT_EQ(owned, 0);
+    EXPECT_FLOAT_EQ(target->transform->localPosition.x, 2.0f);
+    EXPECT_EQ(target->transform->localScale, Vector3::one());
+}
+
+TEST_F(TweenFixture, AFactoryKeptPastItsOwnerMakesTweensThatNeverRun) {
+    auto* maker = GameObject::Create("maker")->AddComponent<Receiver>();
+    TweenFactory tweens = maker->Tweens();
+    Object::Destroy(maker->gameObject);
+    Frames(1);
+    int calls = 0;
+    Tweener late = tweens.DelayedCall(0.0f, [&] { ++calls; });
+    Frames(5);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(late.IsActive());
+    EXPECT_EQ(tweens.KillAll(), 0);
 }
 
 }  // namespace
