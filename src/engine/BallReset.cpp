@@ -40,17 +40,6 @@ namespace {
 void Enable(Renderer* r, bool on) {
     if (r) r->SetEnabled(on);
 }
-
-void SetZ(Transform* t, float z) {
-    Vector3 p = t->position();
-    t->SetPosition({p.x, p.y, z});
-}
-
-// Sets one component of the world Euler angles, keeping the other two.
-void SetYAngle(Transform* t, float y) {
-    Vector3 e = t->eulerAngles();
-    t->SetEulerAngles({e.x, y, e.z});
-}
 }  // namespace
 
 void BallReset::ClearAreaStates() {
@@ -91,7 +80,7 @@ void BallReset::ResetGamePlay() {
     Transform* umpire = s.mainUmpire->transform;
     umpire->SetPosition(s.mainUmpireInitialPosition);
     umpire->localScale.x = 1.0f;
-    SetYAngle(umpire, 0.0f);
+    umpire->SetYaw(0.0f);
     s.mainUmpireAnimation->Play("IdleGetReady");
     s.sideUmpireAnimation->Play("Idle");
     s.keeperAnimation->Play("Drumsel_KeeperPreIdle01");
@@ -169,7 +158,7 @@ void BallReset::PlaceBallAndBowlerEnd() {
     const std::string& type = e.cycle.currentBowlerType;
     if (type == "fast") {
         placeFielder10(s.fielder10FastInit->transform->position().x, -4.01f);
-        SetZ(bowlerT, -25.1f);
+        bowlerT->SetPositionZ(-25.1f);
         FlightRecord& flown = e.flight.record;
         if (e.replays.replayMode) {
             e.flight.state.ballSpinRateForward = flown.recordedSpinRateForward;
@@ -180,7 +169,7 @@ void BallReset::PlaceBallAndBowlerEnd() {
         s.wicketKeeper->transform->SetPosition(paceKeeperStand);
     } else if (type == "spin") {
         placeFielder10(s.fielder10SpinInit->transform->position().x, -6.9f);
-        SetZ(bowlerT, -6.0f);
+        bowlerT->SetPositionZ(-6.0f);
         s.wicketKeeper->transform->SetPosition(rightHandedStriker ? s.wicketKeeperInitPosRHBSpin
                                                                   : s.wicketKeeperInitPosLHBSpin);
     } else if (type == "medium") {
@@ -203,7 +192,7 @@ void BallReset::PlaceStriker() {
         Transform* batsman = s.batsman->transform;
         batsman->SetPosition(left ? s.LHBatsmanInitialPosition : s.RHBatsmanInitialPosition);
         batsman->localScale.x = left ? -1.0f : 1.0f;
-        SetYAngle(batsman, left ? 90.0f : 270.0f);
+        batsman->SetYaw(left ? 90.0f : 270.0f);
         SetMirror(s.batsmanSkinRenderer, 0, left ? 1.0f : 0.0f);
         e.shot.state.batsmanStartX = batsman->position().x;
     }
@@ -227,10 +216,8 @@ void BallReset::PlaceRunner() {
     EngineScene& s = engine.scene;
     Transform* runner = s.runner->transform;
     runner->SetPosition(s.runnerInitialPosition);
-    s.runnerAnimation->Play("Drumsel_RunnerIdle");
-    if (AnimationState* state = s.runnerAnimation->GetState("Drumsel_RunnerIdle"))
-        state->speed = 0.5f;
-    SetYAngle(runner, 180.0f);
+    s.runnerAnimation->Play("Drumsel_RunnerIdle").SetSpeed(0.5f);
+    runner->SetYaw(180.0f);
 }
 
 void BallReset::PlaceCameras() {

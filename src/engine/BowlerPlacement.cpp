@@ -41,11 +41,6 @@ constexpr PlacementRow placementTable[] = {
     {"right", "left", 0.7f, "medium", 0.91f, 0.71f, -6.11f},
 };
 
-void SetX(Transform* t, float x) {
-    Vector3 p = t->position();
-    t->SetPosition({x, p.y, p.z});
-}
-
 // The strip text after a switch: over the wicket when the arm and the side are opposite.
 const char* SideText(const std::string& newSide, const std::string& hand) {
     bool over = (newSide == "left") == (hand == "right");
@@ -61,7 +56,7 @@ void BowlerPlacement::PlaceBowlerForSide() {
         bool left = ball.bowlerSide == "left";
         Transform* runner = s.runner->transform;
         Vector3 home = s.runnerInitialPosition;
-        SetX(runner, left ? home.x : -home.x);
+        runner->SetPositionX(left ? home.x : -home.x);
         float sx = std::fabs(runner->localScale.x);
         runner->localScale.x = left ? -sx : sx;
         BallReset::SetMirror(s.runnerSkinRenderer, 0, left ? 1.0f : 0.0f);
@@ -78,15 +73,15 @@ void BowlerPlacement::PlaceBowlerForSide() {
         releaseX = r.releaseX;
         if (ball.currentBowlerType == r.type) row = &r;
     }
-    SetX(s.ballOriginGO->transform, releaseX);
-    SetX(s.ball->transform, s.ballOriginGO->transform->position().x);
+    s.ballOriginGO->transform->SetPositionX(releaseX);
+    s.ball->transform->SetPositionX(s.ballOriginGO->transform->position().x);
     if (!row) return;
 
     bool umpireBack = ball.currentBowlerType == "spin" &&
                       ((ball.bowlerSide == "left" && ball.currentBowlerHand == "right") ||
                        (ball.bowlerSide == "right" && ball.currentBowlerHand == "left"));
     if (umpireBack) s.mainUmpire->transform->SetPosition(s.mainUmpireInitialPosition);
-    SetX(s.bowler->transform, row->bowlerX);
+    s.bowler->transform->SetPositionX(row->bowlerX);
     s.fielder10->transform->SetPosition({row->fielder10X, 0.0f, row->fielder10Z});
 }
 

@@ -114,16 +114,6 @@ const std::vector<Required>& RequiredReferences() {
 }
 #undef SCENE_REF
 
-// The first object named `name` below `root`, depth first.
-Transform* FindBelow(Transform* root, std::string_view name) {
-    for (int i = 0; i < root->childCount(); ++i) {
-        Transform* c = root->GetChild(i);
-        if (c->gameObject->name == name) return c;
-        if (Transform* deeper = FindBelow(c, name)) return deeper;
-    }
-    return nullptr;
-}
-
 template <class C>
 void NeedComponent(std::vector<std::string>& missing, const Ref<GameObject>& object,
                    const std::string& what) {
@@ -171,8 +161,8 @@ std::vector<std::string> EngineScene::Missing() const {
             missing.push_back("Fielder under " + slot);
         else if (f && !f->Find("Fielder")->gameObject->GetComponent<Renderer>())
             missing.push_back("Renderer on " + slot + "/Fielder");
-        if (f && !FindBelow(f, "ballRef")) missing.push_back("ballRef under " + slot);
-        if (f && !FindBelow(f, "fielderball")) missing.push_back("fielderball under " + slot);
+        if (f && !f->FindDeep("ballRef")) missing.push_back("ballRef under " + slot);
+        if (f && !f->FindDeep("fielderball")) missing.push_back("fielderball under " + slot);
         if (!fielders[s])
             missing.push_back("fielders[" + std::to_string(s) + "]");
         else
@@ -210,10 +200,10 @@ void EngineScene::TakeFromScene() {
         fieldersRenderer[s] = f->Find("Fielder")->gameObject->GetComponent<Renderer>();
         fieldersAnimation[s] = fielders[s]->GetComponent<Animation>();
         // The ball marks ride on the fielder's throwing hand, wherever the rig puts it.
-        Transform* ref = FindBelow(f, "ballRef");
+        Transform* ref = f->FindDeep("ballRef");
         fieldersBallRef[s] = ref->gameObject;
         fieldersBallRefTransform[s] = ref;
-        fieldersBallInHand[s] = FindBelow(f, "fielderball")->gameObject;
+        fieldersBallInHand[s] = f->FindDeep("fielderball")->gameObject;
         for (int n = 1; n <= fieldPresetCount; ++n)
             fieldPresets[n - 1][s] = GameObject::Find(PresetMarkName(n, s))->transform->position();
         fielderChasePoints[s] = GameObject::Find("FielderChasePoint" + std::to_string(s));

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
+#include "platform/core/TweenFactory.h"
 #include "platform/ui/Text.h"
 #include "state/GameState.h"
 
@@ -17,12 +18,16 @@ constexpr const char* countDownId = "ResumeCountDown";
 
 // One number of the count-down: it grows for 0.8 s, then fades out over 0.2 s.
 void PauseControl::CountDownStep(Text* label, void (GameEngine::*next)()) {
+    // Owned by the engine: the count-down ends with it.
     GameEngine* e = &engine;
-    TweenSequence seq = Tween::Sequence();
-    seq.Append(Tween::Scale(label->transform, Vector3::one(), 0.8f));
-    seq.Insert(0.8f, Tween::To([label] { return label->color.a; },
-                               [label](float a) { label->color.a = a; }, 0.0f, 0.2f, label));
-    seq.SetRealtime().SetTarget(e).SetId(countDownId);
+    TweenFactory tweens = engine.Tweens();
+    TweenSequence seq = tweens.Sequence();
+    seq.Append(tweens.Scale(label->transform, Vector3::one(), 0.8f));
+    seq.Insert(0.8f, tweens
+                         .To([label] { return label->color.a; },
+                             [label](float a) { label->color.a = a; }, 0.0f, 0.2f)
+                         .SetTarget(label));
+    seq.SetRealtime().SetId(countDownId);
     seq.OnComplete([e, next] { (e->*next)(); });
 }
 

@@ -43,16 +43,6 @@ std::shared_ptr<Material> Lit(Color c, const char* name) {
     return m;
 }
 
-// The first object named `name` below `root`, depth first.
-Transform* FindBelow(Transform* root, std::string_view name) {
-    for (int i = 0; i < root->childCount(); ++i) {
-        Transform* c = root->GetChild(i);
-        if (c->gameObject->name == name) return c;
-        if (Transform* deeper = FindBelow(c, name)) return deeper;
-    }
-    return nullptr;
-}
-
 // A figure with its clip set, placed and turned as the layout says.
 GameObject* Actor(const GameSceneLayout& layout, const char* name, PlayerRole role,
                   const PlayerKit& kit, const char* clipSet, GameSceneLayout::Placement fallback,
@@ -66,7 +56,7 @@ GameObject* Actor(const GameSceneLayout& layout, const char* name, PlayerRole ro
 }
 
 Transform* Bone(GameObject* figure, const char* name) {
-    return FindBelow(figure->transform, name);
+    return figure->transform->FindDeep(name);
 }
 
 // A small ball drawn in a player's hand (the match ball itself is hidden until the release).
@@ -271,12 +261,12 @@ void BuildActors(EngineScene& e, const GameSceneLayout& layout, Transform* root)
                       {{0.35f, 0, 9.2f}, 270}, p);
     e.batsmanAnimationComponent = e.batsman->GetComponent<Animation>();
     e.batsmanSkinRenderer = e.batsman->GetComponent<SkinnedMeshRenderer>();
-    e.batCollider = FindBelow(e.batsman->transform, "BatCollider")->gameObject;
-    e.batCollider2 = FindBelow(e.batsman->transform, "BatCollider2")->gameObject;
-    e.leftLowerLegObject = FindBelow(e.batsman->transform, "LeftLowerLeg")->gameObject;
-    e.rightLowerLegObject = FindBelow(e.batsman->transform, "RightLowerLeg")->gameObject;
-    e.leftUpperLegObject = FindBelow(e.batsman->transform, "LeftUpperLeg")->gameObject;
-    e.rightUpperLegObject = FindBelow(e.batsman->transform, "RightUpperLeg")->gameObject;
+    e.batCollider = e.batsman->transform->FindDeep("BatCollider")->gameObject;
+    e.batCollider2 = e.batsman->transform->FindDeep("BatCollider2")->gameObject;
+    e.leftLowerLegObject = e.batsman->transform->FindDeep("LeftLowerLeg")->gameObject;
+    e.rightLowerLegObject = e.batsman->transform->FindDeep("RightLowerLeg")->gameObject;
+    e.leftUpperLegObject = e.batsman->transform->FindDeep("LeftUpperLeg")->gameObject;
+    e.rightUpperLegObject = e.batsman->transform->FindDeep("RightUpperLeg")->gameObject;
     e.batEdgeGO = SceneShapes::Empty("BatEdge", Bone(e.batsman, "bat"), {0.055f, -0.58f, 0});
     e.batsmanRightLegEdge = SceneShapes::Empty("RightLegEdge", Bone(e.batsman, "lowerLeg_R"), {});
     e.batsmanLeftLegEdge = SceneShapes::Empty("LeftLegEdge", Bone(e.batsman, "lowerLeg_L"), {});
@@ -300,7 +290,7 @@ void BuildActors(EngineScene& e, const GameSceneLayout& layout, Transform* root)
     e.runnerSkinRenderer = runnerFigure->GetComponent<SkinnedMeshRenderer>();
     for (const char* collider : {"BatCollider", "BatCollider2", "LeftLowerLeg", "RightLowerLeg",
                                  "LeftUpperLeg", "RightUpperLeg"})
-        if (Transform* t = FindBelow(runnerFigure->transform, collider))
+        if (Transform* t = runnerFigure->transform->FindDeep(collider))
             t->gameObject->SetActive(false);
 
     e.bowler = Actor(layout, "Bowler", PlayerRole::Bowler, layout.fieldingKit, "bowler",
