@@ -1,5 +1,5 @@
-// Fixture of the engine tests: a clean runtime and prefs folder, two sides in GameState and the
-// match scene built without its controller, started and on its first frame.
+// Fixture of the engine tests: a clean runtime and prefs folder, GameState at its defaults with
+// two sides, and the match scene built without its controller, started and on its first frame.
 #pragma once
 
 #include <memory>
@@ -19,42 +19,21 @@
 #include "platform/render/Renderer.h"
 #include "scenes/GameScene.h"
 #include "state/GameState.h"
+#include "support/DeliveryHarness.h"
 #include "support/RuntimeTest.h"
+#include "support/TempDataDir.h"
 
 class EngineSceneTest : public RuntimeTest {
 protected:
+    // The harness's default ball: the user bowls fast, right arm, to a right-hander, field 1.
     void SetUp() override {
         RuntimeTest::SetUp();
         dataDir = std::make_unique<TempDataDir>();
-        GameState::teams.assign(2, TeamRecord{});
-        for (auto& team : GameState::teams) {
-            team.players.resize(11);
-            team.ranking = "3";
-            for (auto& p : team.players)
-                p.batting.battingHand = "R";
-        }
-        GameState::myTeamIndex = 0;
-        GameState::opponentTeamIndex = 1;
-        UserBowls();
-        GameState::gameMode = 0;
-        GameState::gameRunning = true;
-        GameState::difficultyMode = "medium";
-        GameState::powerPlay = true;
-        GameState::strikerHand = "right";
-        GameState::bowlerHand = "right";
-        GameState::bowlerTypeCode = 0;
-        GameState::fielderChangeIndex = 1;
-        GameState::computerFielderChangeIndex = 1;
-        GameState::StrikerIndex = 0;
-        GameState::matchQuitting = false;
-        GameState::replayInProgress = false;
-        GameState::FreeHit = false;
-        GameState::resumeSavedMatch = false;
-        Time::timeScale = 1.0f;
-        engine = GameScene::Build({.withMatchController = false});
-        Frames(1);
+        ball = std::make_unique<DeliveryHarness>(DeliverySetUp{.seed = 12345});
+        engine = ball->engine;
     }
     void TearDown() override {
+        ball.reset();
         RuntimeTest::TearDown();
         GameState::teams.clear();
         Time::timeScale = 1.0f;
@@ -77,5 +56,6 @@ protected:
     static Vector3 At(const GameObject* o) { return o->transform->position(); }
 
     std::unique_ptr<TempDataDir> dataDir;
+    std::unique_ptr<DeliveryHarness> ball;
     GameEngine* engine = nullptr;
 };

@@ -38,8 +38,10 @@ class DeliveryHarness {
 public:
     static constexpr float frame = 1.0f / 60.0f;
 
-    // Two sides in GameState as the set-up says, the match scene built and on its first frame.
+    // GameState at its defaults with two sides as the set-up says, the match scene built and on
+    // its first frame.
     explicit DeliveryHarness(const DeliverySetUp& setUp) : setUp(setUp) {
+        GameState::Reset();
         GameState::teams.assign(2, TeamRecord{});
         for (auto& team : GameState::teams) {
             team.players.resize(11);
@@ -47,12 +49,9 @@ public:
             for (auto& p : team.players)
                 p.batting.battingHand = setUp.strikerHand == "left" ? "L" : "R";
         }
-        GameState::myTeamIndex = 0;
-        GameState::opponentTeamIndex = 1;
         GameState::BattingTeamIndex = setUp.userBats ? 0 : 1;
         GameState::BowlingTeamIndex = setUp.userBats ? 1 : 0;
         GameState::gameMode = setUp.gameMode;
-        GameState::gameRunning = true;
         GameState::difficultyMode = setUp.difficulty;
         GameState::powerPlay = setUp.powerPlay;
         GameState::strikerHand = setUp.strikerHand;
@@ -60,7 +59,6 @@ public:
         GameState::bowlerTypeCode = setUp.bowlerTypeCode;
         GameState::fielderChangeIndex = setUp.field;
         GameState::computerFielderChangeIndex = setUp.field;
-        GameState::StrikerIndex = 0;
         Time::timeScale = 1.0f;
         Random::InitState(setUp.seed);
         engine = GameScene::Build({.withMatchController = false});
