@@ -2,6 +2,8 @@
 // afresh first, so no area's value can survive into the next ball; then the actors are placed.
 #include "engine/BallReset.h"
 
+#include <optional>
+
 #include "engine/BallContact.h"
 #include "engine/BallCycle.h"
 #include "engine/BallFlight.h"
@@ -37,6 +39,23 @@
 #include "state/GameState.h"
 
 namespace {
+// The bowler's end by bowler type (the stands of the one run-up the engine uses): fielder 10
+// beside the fast or the spin mark, the bowler's distance, and where the keeper stands.
+struct BowlerEndStand {
+    const char* type;
+    bool fromFastMark;
+    float fielder10Z;
+    std::optional<float> bowlerX;  // kept when absent
+    float bowlerZ;
+    bool drawsForwardSpin;
+    bool keeperUpToSpin;
+};
+const BowlerEndStand bowlerEndStands[] = {
+    {"fast", true, -4.01f, std::nullopt, -25.1f, true, false},
+    {"spin", false, -6.9f, std::nullopt, -6.0f, false, true},
+    {"medium", false, -5.74f, 0.91f, -12.48f, false, false},
+};
+
 void Enable(Renderer* r, bool on) {
     if (r) r->SetEnabled(on);
 }
@@ -146,37 +165,32 @@ void BallReset::ResetGamePlay() {
 void BallReset::PlaceBallAndBowlerEnd() {
     GameEngine& e = engine;
     EngineScene& s = e.scene;
-    Transform* bowlerT = s.bowler->transform;
-    Transform* fielder10 = s.fielder10->transform;
-    auto placeFielder10 = [&](float x, float z) {
-        fielder10->SetPosition({x, 0.0f, z});
+    const BowlerEndStand* stand = nullptr;
+    for (const auto& row : bowlerEndStands)
+        if (e.cycle.currentBowlerType == row.type) stand = &row;
+    if (stand) {
+        GameObject* mark = stand->fromFastMark ? s.fielder10FastInit : s.fielder10SpinInit;
+        Transform* fielder10 = s.fielder10->transform;
+        fielder10->SetPosition({mark->transform->position().x, 0.0f, stand->fielder10Z});
         fielder10->LookAt(s.ballSpotAtCreaseLine->transform);
-    };
-    bool rightHandedStriker = e.cycle.currentBatsmanHand == "right";
-    Vector3 paceKeeperStand =
-        rightHandedStriker ? s.wicketKeeperInitPosRHBFast : s.wicketKeeperInitPosLHBFast;
-    const std::string& type = e.cycle.currentBowlerType;
-    if (type == "fast") {
-        placeFielder10(s.fielder10FastInit->transform->position().x, -4.01f);
-        bowlerT->SetPositionZ(-25.1f);
-        FlightRecord& flown = e.flight.record;
-        if (e.replays.replayMode) {
-            e.flight.state.ballSpinRateForward = flown.recordedSpinRateForward;
-        } else {
-            e.flight.state.ballSpinRateForward = static_cast<float>(Random::Range(-500, 500));
-            flown.recordedSpinRateForward = e.flight.state.ballSpinRateForward;
+        if (stand->bowlerX) s.bowler->transform->SetPositionX(*stand->bowlerX);
+        s.bowler->transform->SetPositionZ(stand->bowlerZ);
+        // The pace bowler's ball turns a little about its forward axis too.
+        if (stand->drawsForwardSpin) {
+            FlightRecord& flown = e.flight.record;
+            if (e.replays.replayMode) {
+                e.flight.state.ballSpinRateForward = flown.recordedSpinRateForward;
+            } else {
+                e.flight.state.ballSpinRateForward = static_cast<float>(Random::Range(-500, 500));
+                flown.recordedSpinRateForward = e.flight.state.ballSpinRateForward;
+            }
         }
-        s.wicketKeeper->transform->SetPosition(paceKeeperStand);
-    } else if (type == "spin") {
-        placeFielder10(s.fielder10SpinInit->transform->position().x, -6.9f);
-        bowlerT->SetPositionZ(-6.0f);
-        s.wicketKeeper->transform->SetPosition(rightHandedStriker ? s.wicketKeeperInitPosRHBSpin
-                                                                  : s.wicketKeeperInitPosLHBSpin);
-    } else if (type == "medium") {
-        placeFielder10(s.fielder10SpinInit->transform->position().x, -5.74f);
-        Vector3 p = bowlerT->position();
-        bowlerT->SetPosition({0.91f, p.y, -12.48f});
-        s.wicketKeeper->transform->SetPosition(paceKeeperStand);
+        bool right = e.cycle.currentBatsmanHand == "right";
+        Vector3 keeperStand =
+            stand->keeperUpToSpin
+                ? (right ? s.wicketKeeperInitPosRHBSpin : s.wicketKeeperInitPosLHBSpin)
+                : (right ? s.wicketKeeperInitPosRHBFast : s.wicketKeeperInitPosLHBFast);
+        s.wicketKeeper->transform->SetPosition(keeperStand);
     }
 
     s.ball->transform->SetPosition(s.ballInitialPosition);
@@ -223,9 +237,9 @@ void BallReset::PlaceRunner() {
 void BallReset::PlaceCameras() {
     GameEngine& e = engine;
     EngineScene& s = e.scene;
-    s.mainCamera->fieldOfView = 17.0f;
+    s.mainCamera->fieldOfView = mainCameraFieldOfView;
     Vector3 camAngles = s.mainCamera->transform->eulerAngles();
-    s.mainCamera->transform->SetEulerAngles({14.0f, camAngles.y, camAngles.z});
+    s.mainCamera->transform->SetEulerAngles({mainCameraPitch, camAngles.y, camAngles.z});
 
     auto* follow = CricketCameraController::Instance();
     if (follow) follow->DisableCamera();

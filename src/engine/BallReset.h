@@ -25,6 +25,9 @@ public:
     // The mirror switch of a material ("_MirrorX") for a left-handed player.
     static void SetMirror(Renderer* renderer, int materialIndex, float mirror);
 
+    static constexpr float mainCameraFieldOfView = 17.0f;  // behind the bowler, before the zoom
+    static constexpr float mainCameraPitch = 14.0f;
+
 private:
     void ClearAreaStates();
     void PlaceBallAndBowlerEnd();

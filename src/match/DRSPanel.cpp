@@ -86,7 +86,7 @@ void DRSPanel::NoBtnClicked() {
     if (auto* engine = GameEngine::Instance()) {
         engine->reviews.canShowDRS = false;
         if (engine->scene.umpireCamera) engine->scene.umpireCamera->SetEnabled(true);
-        engine->action = 3;
+        engine->action = BallAction::ballLive;
     }
 }
 

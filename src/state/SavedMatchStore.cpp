@@ -195,9 +195,6 @@ const PlayerColumn kPlayerTestFigures[] = {
     {"Maiden2", &BowlingStats::Maiden2, kBoth, kBoth},
 };
 
-constexpr int kTestMatchMode = 7;
-constexpr int kSuperChaseMode = 5;
-constexpr int kArcadeMode = 6;
 constexpr std::size_t kBallsPerOver = 6;
 
 // Snapshot keys by game mode; the super over's key ends with the toss choice.
@@ -306,7 +303,7 @@ void AppendTotals(std::string& out, std::string_view side, TeamRecord& team) {
     out += '>';
     AppendTeamColumns(out, team, kTeamTotals);
     AppendElement(out, std::string(side) + "DRS", std::to_string(team.reviewsLeft));
-    if (G::gameMode == kTestMatchMode) AppendTeamColumns(out, team, kTestTeamTotals);
+    if (G::gameMode == GameMode::testMatch) AppendTeamColumns(out, team, kTestTeamTotals);
     out += "</";
     out += side;
     out += '>';
@@ -330,7 +327,7 @@ void AppendPlayers(std::string& out, std::string_view sideName, TeamRecord& team
         if (static_cast<int>(j) == team.keeperIndex) AppendAttribute(out, "isKeeper", "1");
         if (static_cast<int>(j) == team.captainIndex) AppendAttribute(out, "isCaptain", "1");
         AppendPlayerColumns(out, player, side, kPlayerFigures);
-        if (G::gameMode == kTestMatchMode)
+        if (G::gameMode == GameMode::testMatch)
             AppendPlayerColumns(out, player, side, kPlayerTestFigures);
         out += " />";
     }
@@ -388,7 +385,7 @@ Staged ReadScalars(const XmlNodeMap& detail) {
         std::vector<Value> v = ReadFields(*game, kGameFields);
         s.game = std::array<Value, 2>{v[0], v[1]};
     }
-    if (G::gameMode == kSuperChaseMode) {
+    if (G::gameMode == GameMode::superChase) {
         if (const XmlNodeMap* chase = detail.FirstChild("SuperChase")) {
             chase->ChildText("SCLevelID");  // must be there; the value is not used
             chase->ChildText("SCSubLevelID");
@@ -413,7 +410,7 @@ void ReadTotals(const XmlNodeMap& node, std::string_view side, TeamRecord& team)
     const std::string drs = std::string(side) + "DRS";
     if (const XmlNodeMap* v = node.FirstChild(drs))
         team.reviewsLeft = XmlTextParser::ParseInt(v->Text(), drs);
-    if (G::gameMode == kTestMatchMode) ReadTeamColumns(node, team, kTestTeamTotals);
+    if (G::gameMode == GameMode::testMatch) ReadTeamColumns(node, team, kTestTeamTotals);
 }
 
 template <std::size_t N>
@@ -449,7 +446,7 @@ void ReadPlayers(const XmlNodeList* list, Side side, TeamRecord& team) {
         ReadMark(node, "isKeeper", static_cast<int>(i), player.isKeeper, team.keeperIndex);
         ReadMark(node, "isCaptain", static_cast<int>(i), player.isCaptain, team.captainIndex);
         ReadPlayerColumns(node, i, player, side, kPlayerFigures);
-        if (G::gameMode == kTestMatchMode)
+        if (G::gameMode == GameMode::testMatch)
             ReadPlayerColumns(node, i, player, side, kPlayerTestFigures);
     }
 }
@@ -583,7 +580,7 @@ std::string SavedMatchStore::SnapshotXml() {
 }
 
 void SavedMatchStore::SaveMatch() {
-    if (G::gameMode == kArcadeMode) return;
+    if (G::gameMode == GameMode::arcadeSixes) return;
     const std::string refund = std::to_string(G::gameMode) + "Refund";
     if (Prefs::HasKey(refund)) Prefs::DeleteKey(refund);
     const std::string text = SnapshotXml();
@@ -632,7 +629,7 @@ void SavedMatchStore::DeleteSavedMatch() {
 }
 
 bool SavedMatchStore::ReadSnapshot(std::string_view text) {
-    if (G::gameMode == kArcadeMode) return false;
+    if (G::gameMode == GameMode::arcadeSixes) return false;
     try {
         Reading r = Read(text, true);
         Apply(r);
@@ -644,7 +641,7 @@ bool SavedMatchStore::ReadSnapshot(std::string_view text) {
 }
 
 bool SavedMatchStore::LoadMatch() {
-    if (G::gameMode == kArcadeMode) return false;
+    if (G::gameMode == GameMode::arcadeSixes) return false;
     const std::string key = SaveKeyForMode();
     if (key.empty() || !Prefs::HasKey(key)) return false;
     const std::string text = Prefs::GetString(key);

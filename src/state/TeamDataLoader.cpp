@@ -239,7 +239,7 @@ bool TeamDataLoader::LoadWorldCupTeamList(std::string_view scheduleText) {
     return Guarded("the world-cup teams", [&] {
         Teams schedule = ReadSchedule(scheduleText, ScheduleForm::WorldCup);
         Teams result;
-        if (gameMode == 3) {
+        if (gameMode == GameMode::worldCup) {
             auto read = [&](std::string_view text) { return WithPlayers(schedule, text, true); };
             if (!TrySaved("teamlistWC", read, result, false))
                 result = WithPlayers(schedule, ResourceText(kWorldCupSquads), false);
