@@ -150,7 +150,7 @@ void QVAdManager::TickConnectivity() {
     if (online == now) return;
     const bool first = !online.has_value();
     online = now;
-    if (MonetizationPrefs::AreLogsEnabled() || !first)
+    if (!first)
         TaggedLog::LogTagged(LogTag::AppCycle,
                              std::string("Internet reachable : ") + TrueFalse(now));
     if (internetCallback) internetCallback(now);

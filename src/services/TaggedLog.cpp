@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "platform/core/Debug.h"
+#include "services/MonetizationPrefs.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::string TaggedLog::Format(LogTag tag, std::string_view message) {
 }
 
 void TaggedLog::LogTagged(LogTag tag, std::string_view message) {
-    Debug::Log(Format(tag, message));
+    if (MonetizationPrefs::AreLogsEnabled()) Debug::Log(Format(tag, message));
 }
 
 void TaggedLog::LogTaggedWarning(LogTag tag, std::string_view message) {

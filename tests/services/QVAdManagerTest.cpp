@@ -41,7 +41,24 @@ TEST_F(AdsTest, TheFirstManagerSurvivesSceneChangesAndLaterCopiesDestroyThemselv
     EXPECT_TRUE(scheduled);
 }
 
+TEST_F(AdsTest, ConnectivityIsPolledEveryTwoSecondsAndChangesAreReported) {
+    MakeManager();  // its first frame took the first reading: online
+    std::vector<bool> heard;
+    ads->SetInternetCallback([&](bool online) { heard.push_back(online); });
+    Application::offline = true;
+    Frames(100);  // 1.67 s: not polled again yet
+    EXPECT_TRUE(heard.empty());
+    Frames(25);
+    EXPECT_EQ(heard, (std::vector<bool>{false}));
+    Frames(240);
+    EXPECT_EQ(heard.size(), 1u) << "no change, no report";
+    Application::offline = false;
+    Frames(125);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
 TEST_F(AdsTest, StartUpRunsAnalyticsThenConsentThenBothNetworks) {
+    Prefs::SetInt("UseLogs", 1);
     LogCapture log;
     StartAds();
     std::vector<std::string> order;
@@ -58,6 +75,7 @@ TEST_F(AdsTest, StartUpRunsAnalyticsThenConsentThenBothNetworks) {
 
 TEST_F(AdsTest, ConsentThatNeverSettlesStartsTheNetworksAfterThirtyScaledSeconds) {
     MakeManager([](StandinSettings& s) { s.consent.settles = false; });
+    Prefs::SetInt("UseLogs", 1);
     LogCapture log;
     ads->Initialize();
     ASSERT_TRUE(Settle([&] { return ads->Bootstrap().backendReady(); }));
@@ -124,9 +142,11 @@ struct GateCase {
 
 class Gates : public AdsTest, public ::testing::WithParamInterface<GateCase> {
 protected:
-    // Asks for `kind`; the result if it came within the call.
-    std::optional<AdResult> Ask(Kind kind, std::optional<AdResult>& result) {
-        auto done = [&](AdResult r) { result = r; };
+    // Asks for `kind`; the result if it came within the call. The result lives in the
+    // fixture: an accepted request still answers when the runtime is torn down.
+    std::optional<AdResult> Ask(Kind kind) {
+        result.reset();
+        auto done = [this](AdResult r) { result = r; };
         if (kind == Kind::Interstitial) ads->ShowInterstitial(nullptr, done);
         if (kind == Kind::Rewarded)
             ads->ShowRewarded(
@@ -135,14 +155,14 @@ protected:
         return result;
     }
     void ShowAndClose(Kind kind) {
-        std::optional<AdResult> result;
-        ASSERT_FALSE(Ask(kind, result));
+        ASSERT_FALSE(Ask(kind));
         if (kind == Kind::Interstitial) Frames(125);  // the 2 s overlay
         ASSERT_TRUE(Settle([&] { return Showing() != nullptr; }));
         ASSERT_TRUE(PressClose());
         ASSERT_TRUE(Settle([&] { return result.has_value(); }));
         ASSERT_EQ(*result, AdResult::Shown);
     }
+    std::optional<AdResult> result;
 };
 
 TEST_P(Gates, TheSecondAdWaitsForItsGap) {
@@ -155,9 +175,7 @@ TEST_P(Gates, TheSecondAdWaitsForItsGap) {
             Settle([&] { return ads->HasRewarded() && ads->AdNetwork().HasInterstitial(false); }));
     }
     Frames(static_cast<int>(c.after * 60.0f));
-    std::optional<AdResult> result;
-    Ask(c.probe, result);
-    EXPECT_EQ(result == AdResult::Refused, c.refused) << c.name;
+    EXPECT_EQ(Ask(c.probe) == AdResult::Refused, c.refused) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,6 +265,13 @@ void Offline(AdsTest&, QVAdManager&) {
 }
 // Every loaded full-screen ad used up by a failed display, and no fill from then on.
 void NoFill(AdsTest& test, QVAdManager& ads) {
+    // No load still in flight, or it would bring an ad after all.
+    ASSERT_TRUE(test.Settle([&] {
+        for (StandinAdNetwork* n : {&ads.Mediation(), &ads.AdNetwork()})
+            for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
+                if (n->service().IsLoading(f)) return false;
+        return true;
+    }));
     for (StandinAdNetwork* n : {&ads.Mediation(), &ads.AdNetwork()}) {
         n->service().settings.fill = 0.0;
         n->service().settings.displayFailure = 1.0;
@@ -360,10 +385,12 @@ TEST_F(AdsTest, ANotAvailableAnswerNeverPaysItsRewardLater) {
     const uint64_t token = ads->rewardedShowToken();
     ASSERT_TRUE(Settle([&] { return Showing() != nullptr; }));
     PressClose();
-    ASSERT_TRUE(Settle([&] { return first == 1; }));
+    // Closed, and the mediation network's reload back, before every ad is used up.
+    ASSERT_TRUE(Settle([&] { return first == 1 && ads->Mediation().HasRewarded(false); }));
     Frames(100);
     NoFill(*this, *ads);
     EXPECT_FALSE(ads->ShowRewarded([&] { ++second; }));
+    ASSERT_FALSE(MobileBridge::ToastLog().empty());
     EXPECT_EQ(MobileBridge::ToastLog().back(), "Video Ad not Available!");
     ads->InvokeReward(token);  // a late event of the earlier show
     Frames(5);
@@ -449,12 +476,14 @@ TEST_F(AdsTest, APrivacyPolicyVisitOpensTheAddressAndHoldsBackAppOpenAds) {
     Application::openedUrls.clear();
     Frames(60 * 4);
     ads->VisitPrivacyPolicy();
+    ASSERT_EQ(Application::openedUrls.size(), 1u);
     EXPECT_EQ(Application::openedUrls.back(), "https://example.com/privacy");
     std::optional<AdResult> result;
     ads->ShowAppOpen(nullptr, [&](AdResult r) { result = r; });
     EXPECT_EQ(result, AdResult::Refused);
     ads->config.PrivacyPolicy.clear();
     ads->VisitPrivacyPolicy();
+    ASSERT_FALSE(MobileBridge::ToastLog().empty());
     EXPECT_EQ(MobileBridge::ToastLog().back(), "PrivacyPolicy is missing!");
     Application::openedUrls.clear();
 }

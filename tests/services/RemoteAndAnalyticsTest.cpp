@@ -30,6 +30,7 @@ std::vector<nlohmann::json> EventLines(const AnalyticsService& client) {
 TEST_F(AdsTest, ALookUpFallsFromTheClientToTheLocalDefaultToAnEmptyStaticValue) {
     MakeManager();
     RemoteConfig& remote = ads->Remote();
+    Prefs::SetInt("UseLogs", 1);
     LogCapture log;
     remote.SetRemoteDefault("intvalue", 4);
     remote.SetRemoteDefault("intvalue", 7);

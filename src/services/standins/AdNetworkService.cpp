@@ -9,7 +9,6 @@ AdNetworkService::AdNetworkService(std::string sdkName, AdServiceSettings settin
                                    std::shared_ptr<MainThreadQueue> queue, unsigned seed)
     : settings(std::move(settings)),
       name(std::move(sdkName)),
-      queue(queue),
       worker(std::move(queue)),
       random(seed) {}
 

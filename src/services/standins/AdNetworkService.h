@@ -70,7 +70,6 @@ private:
     bool Roll(double chance);
 
     std::string name;
-    std::shared_ptr<MainThreadQueue> queue;
     StandinWorker worker;
     std::mt19937 random;
     bool ready = false;

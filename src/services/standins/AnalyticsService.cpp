@@ -9,10 +9,7 @@
 
 AnalyticsService::AnalyticsService(AnalyticsSettings settings,
                                    std::shared_ptr<MainThreadQueue> queue)
-    : settings(std::move(settings)),
-      queue(queue),
-      worker(std::move(queue)),
-      path(DataFiles::PathOf(fileName)) {}
+    : settings(std::move(settings)), worker(std::move(queue)), path(DataFiles::PathOf(fileName)) {}
 
 AnalyticsService::~AnalyticsService() {
     *alive = false;

@@ -43,7 +43,6 @@ public:
     std::optional<std::filesystem::path> file() const { return path; }
 
 private:
-    std::shared_ptr<MainThreadQueue> queue;
     StandinWorker worker;
     AnalyticsLogLevel logLevel = AnalyticsLogLevel::Error;
     bool collecting = false;

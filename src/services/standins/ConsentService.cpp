@@ -6,7 +6,7 @@
 #include "platform/core/Prefs.h"
 
 ConsentService::ConsentService(ConsentSettings settings, std::shared_ptr<MainThreadQueue> queue)
-    : settings(std::move(settings)), queue(queue), worker(std::move(queue)) {}
+    : settings(std::move(settings)), worker(std::move(queue)) {}
 
 ConsentService::~ConsentService() {
     *alive = false;

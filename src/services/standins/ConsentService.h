@@ -30,7 +30,6 @@ public:
     static bool isPersonalized();
 
 private:
-    std::shared_ptr<MainThreadQueue> queue;
     StandinWorker worker;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

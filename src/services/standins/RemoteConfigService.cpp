@@ -8,7 +8,7 @@
 
 RemoteConfigService::RemoteConfigService(RemoteConfigSettings settings,
                                          std::shared_ptr<MainThreadQueue> queue)
-    : settings(std::move(settings)), queue(queue), worker(std::move(queue)) {}
+    : settings(std::move(settings)), worker(std::move(queue)) {}
 
 RemoteConfigService::~RemoteConfigService() {
     *alive = false;

@@ -41,7 +41,6 @@ public:
     bool failLookups = false;
 
 private:
-    std::shared_ptr<MainThreadQueue> queue;
     StandinWorker worker;
     std::map<std::string, std::string> defaults, fetched, active;
     FetchStatus status = FetchStatus::NoFetchYet;
