@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/DemoAds.h"
 #include "app/DemoBall.h"
 #include "app/Options.h"
 #include "app/RunBackend.h"
@@ -158,23 +159,24 @@ void BuildGroundDemo() {
 }  // namespace
 
 bool Demos::Exists(std::string_view name) {
-    return name == "ground" || name == "ball";
+    return name == "ground" || name == "ball" || name == "ads";
 }
 
 bool Demos::Register(std::string_view name) {
     if (!Exists(name)) return false;
     if (name == "ball") return DemoBall::Register() != nullptr;
+    if (name == "ads") return DemoAds::Register() != nullptr;
     SceneManager::AddToBuild("GroundDemo", BuildGroundDemo);
     return true;
 }
 
 int Demos::Run(const Options& options, std::string_view name) {
     if (!Register(name)) {
-        std::fprintf(stderr, "unknown demo '%s' (known: ground, ball)\n",
+        std::fprintf(stderr, "unknown demo '%s' (known: ground, ball, ads)\n",
                      std::string(name).c_str());
         return 2;
     }
-    SceneManager::LoadScene(name == "ball" ? "BallDemo" : "GroundDemo");
+    SceneManager::LoadScene(name == "ball" ? "BallDemo" : name == "ads" ? "AdsDemo" : "GroundDemo");
 #ifdef CRICKET_HAS_SDL
     GlRenderer::Install();
 #endif

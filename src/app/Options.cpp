@@ -17,7 +17,8 @@ bool ParseFrames(std::string_view text, int& out) {
 }  // namespace
 
 void Options::PrintUsage() {
-    std::puts("usage: cricket [--headless] [--frames N] [--screenshot FILE] [--demo ground|ball]");
+    std::puts(
+        "usage: cricket [--headless] [--frames N] [--screenshot FILE] [--demo ground|ball|ads]");
 }
 
 bool Options::Parse(int argc, char** argv) {

@@ -11,6 +11,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/MenuLook.h"
+#include "services/QVAdManager.h"
 #include "state/InitializeGame.h"
 
 namespace {
@@ -138,6 +139,7 @@ void BuildLoadingBar(const Ui::Widget& canvas, InitializeGame* game) {
 
 InitializeGame* StartupScene::Build() {
     GameObject::Create("SoundController")->AddComponent<SoundController>();
+    QVAdManager::Create();
 
     auto* game = GameObject::Create("InitializeGame")->AddComponent<InitializeGame>();
     Ui::Widget canvas = MenuLook::MenuCanvas("StartupCanvas");

@@ -1,6 +1,6 @@
-// The start-up scene "Initialize": the game's persistent sound player, the stadium background
-// and title, the first-run profile card (welcome text, name field, country list, balances, save
-// button) and the loading bar, wired into the scene's InitializeGame component.
+// The start-up scene "Initialize": the game's persistent sound player and ad manager, the stadium
+// background and title, the first-run profile card (welcome text, name field, country list,
+// balances, save button) and the loading bar, wired into the scene's InitializeGame component.
 #pragma once
 
 class InitializeGame;

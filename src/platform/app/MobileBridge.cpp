@@ -22,6 +22,7 @@ constexpr float kToastFade = 0.25f;
 struct State {
     std::string toast;
     float toastShownAt = -1.0f;
+    float toastFor = MobileBridge::toastSeconds;
     std::vector<std::string> toastLog;
     int wifiRequests = 0;
     std::optional<NotificationPermission> permission;  // unset: never asked
@@ -122,10 +123,11 @@ bool LooksLikeId(const std::string& s) {
 
 }  // namespace
 
-void MobileBridge::ShowToast(std::string_view text) {
+void MobileBridge::ShowToast(std::string_view text, float seconds) {
     State& s = S();
     s.toast = std::string(text);
     s.toastShownAt = Time::unscaledTime;
+    s.toastFor = seconds > 0.0f ? seconds : toastSeconds;
     s.toastLog.push_back(s.toast);
     Debug::Log("Toast: " + s.toast);
 }
@@ -134,8 +136,8 @@ std::optional<MobileBridge::ToastView> MobileBridge::CurrentToast() {
     const State& s = S();
     if (s.toastShownAt < 0.0f) return std::nullopt;
     float age = Time::unscaledTime - s.toastShownAt;
-    if (age < 0.0f || age >= toastSeconds) return std::nullopt;
-    float left = toastSeconds - age;
+    if (age < 0.0f || age >= s.toastFor) return std::nullopt;
+    float left = s.toastFor - age;
     return ToastView{s.toast, left < kToastFade ? left / kToastFade : 1.0f};
 }
 

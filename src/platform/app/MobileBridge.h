@@ -18,9 +18,11 @@ enum class NotificationPermission { Granted, Denied, DeniedForGood };
 
 class MobileBridge {
 public:
-    // ---- Toasts: one message at a time, a new one replaces the old.
+    // ---- Toasts: one message at a time, a new one replaces the old. A phone's short toast
+    // shows for 2 s, its long one for 3.5 s.
     static constexpr float toastSeconds = 2.0f;
-    static void ShowToast(std::string_view text);
+    static constexpr float longToastSeconds = 3.5f;
+    static void ShowToast(std::string_view text, float seconds = toastSeconds);
     struct ToastView {
         std::string text;
         float alpha = 1.0f;  // fades out over the last quarter second

@@ -230,4 +230,16 @@ TEST_F(BridgeTest, WifiToastAndQualityStandIns) {
     unsetenv("CRICKET_MEMORY_MB");
 }
 
+TEST_F(BridgeTest, ALongToastOutlastsAShortOne) {
+    MobileBridge::ShowToast("short");
+    Frames(130);  // 2.17 s
+    EXPECT_FALSE(MobileBridge::CurrentToast());
+    MobileBridge::ShowToast("long", MobileBridge::longToastSeconds);
+    Frames(200);  // 3.33 s
+    ASSERT_TRUE(MobileBridge::CurrentToast());
+    EXPECT_EQ(MobileBridge::CurrentToast()->text, "long");
+    Frames(15);
+    EXPECT_FALSE(MobileBridge::CurrentToast());
+}
+
 }  // namespace

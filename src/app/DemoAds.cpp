@@ -1,0 +1,44 @@
+// The ads demo: the menu look and a driver that asks for the banner and interstitials.
+#include "app/DemoAds.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "scenes/MenuLook.h"
+#include "services/QVAdManager.h"
+#include "services/standins/StandinAdNetwork.h"
+
+namespace {
+
+class DemoAdsDriver : public Component {
+public:
+    void Update() override {
+        QVAdManager* ads = QVAdManager::Instance();
+        if (!ads) return;
+        if (!bannerAsked && ads->AdNetwork().initialized) {
+            bannerAsked = true;
+            ads->ShowBanner();
+        }
+        if (!waiting && ads->HasInterstitial()) {
+            waiting = true;
+            ads->ShowInterstitial(this, [this](AdResult) { waiting = false; });
+        }
+    }
+
+private:
+    bool bannerAsked = false;
+    bool waiting = false;
+};
+
+}  // namespace
+
+const char* DemoAds::Register() {
+    static const char* name = "AdsDemo";
+    SceneManager::AddToBuild(name, [] {
+        QVAdManager::Create();
+        Ui::Widget canvas = MenuLook::MenuCanvas("DemoCanvas");
+        MenuLook::Background(canvas);
+        MenuLook::Title(canvas, 80).Anchor({0.5f, 1.0f}).Pos(0, -14);
+        GameObject::Create("DemoAds")->AddComponent<DemoAdsDriver>();
+    });
+    return name;
+}
