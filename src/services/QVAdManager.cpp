@@ -124,8 +124,7 @@ void QVAdManager::Start() {
                                    config.DefaultAdsSettings.ToJson());
     SetAppOpenAutoShow(config.ShowAppopenOnLoad);
     EnsureLoadingPanel();
-    sceneLoadedListener =
-        SceneManager::AddSceneLoaded([this](const Scene&) { EnsureLoadingPanel(); });
+    SceneManager::OnSceneLoaded(this, [this](const Scene&) { EnsureLoadingPanel(); });
     if (config.initializeAtStart) Initialize();
 }
 
@@ -170,7 +169,6 @@ void QVAdManager::OnApplicationPause(bool paused) {
 void QVAdManager::OnDestroy() {
     remoteSettingsCache.reset();
     if (duplicate) return;
-    if (sceneLoadedListener) SceneManager::RemoveSceneLoaded(sceneLoadedListener);
     StopServices();
 }
 

@@ -167,7 +167,6 @@ private:
     float connectivityTimer = 0.0f;
     std::optional<bool> online;
     std::function<void(bool)> internetCallback;
-    int sceneLoadedListener = 0;
 
     std::shared_ptr<MainThreadQueue> queue;
     std::unique_ptr<DelayedCallScheduler> scheduler;
