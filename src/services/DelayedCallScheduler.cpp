@@ -26,13 +26,6 @@ void DelayedCallScheduler::TickScheduledCalls(float scaledDelta, float unscaledD
         calls.erase(calls.begin() + static_cast<std::ptrdiff_t>(i));
         --i;
         if (!action) continue;
-        try {
-            action();
-        } catch (const std::exception& e) {
-            TaggedLog::LogException(LogTag::Dispatcher, e);
-        } catch (...) {
-            TaggedLog::LogTaggedError(LogTag::Dispatcher,
-                                      "A scheduled call threw a non-standard exception");
-        }
+        TaggedLog::RunLogged(LogTag::Dispatcher, action, "A scheduled call");
     }
 }

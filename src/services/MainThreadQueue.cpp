@@ -25,14 +25,7 @@ std::size_t MainThreadQueue::DrainMainThreadQueue() {
         for (Action& action : batch) {
             if (!action) continue;
             ++ran;
-            try {
-                action();
-            } catch (const std::exception& e) {
-                TaggedLog::LogException(LogTag::Dispatcher, e);
-            } catch (...) {
-                TaggedLog::LogTaggedError(LogTag::Dispatcher,
-                                          "A queued callback threw a non-standard exception");
-            }
+            TaggedLog::RunLogged(LogTag::Dispatcher, action, "A queued callback");
         }
     }
     return ran;

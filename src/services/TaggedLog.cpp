@@ -46,3 +46,13 @@ void TaggedLog::LogException(LogTag tag, const std::exception& exception) {
     LogTaggedError(tag, std::string("Exception > Message : ") + exception.what() +
                             ", StackTrace : (" + TypeOf(exception) + ")");
 }
+
+void TaggedLog::RunLogged(LogTag tag, const std::function<void()>& action, std::string_view what) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        LogException(tag, e);
+    } catch (...) {
+        LogTaggedError(tag, std::string(what) + " threw a non-standard exception");
+    }
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,4 +16,7 @@ public:
     static void LogTaggedWarning(LogTag tag, std::string_view message);
     static void LogTaggedError(LogTag tag, std::string_view message);
     static void LogException(LogTag tag, const std::exception& exception);
+    // Runs `action`; anything it throws is logged at error level under `tag` (`what` names the
+    // action in the line for a non-standard exception) and goes no further.
+    static void RunLogged(LogTag tag, const std::function<void()>& action, std::string_view what);
 };

@@ -7,24 +7,13 @@
 
 #include "engine/BallFlight.h"
 #include "engine/BowlerPlacement.h"
+#include "engine/EngineFixture.h"
 #include "engine/FieldPlacement.h"
 #include "support/DeliveryHarness.h"
 
 namespace {
 
-class DeliveryHarnessTest : public RuntimeTest {
-protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        dataDir = std::make_unique<TempDataDir>();
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        GameState::teams.clear();
-        dataDir.reset();
-    }
-    std::unique_ptr<TempDataDir> dataDir;
-};
+class DeliveryHarnessTest : public EngineTest {};
 
 // What a seed decides for a ball up to the bowling window.
 struct Drawn {

@@ -23,21 +23,33 @@
 #include "support/RuntimeTest.h"
 #include "support/TempDataDir.h"
 
-class EngineSceneTest : public RuntimeTest {
+// A clean runtime and prefs folder; the teams a case sets up are cleared after it.
+class EngineTest : public RuntimeTest {
 protected:
-    // The harness's default ball: the user bowls fast, right arm, to a right-hander, field 1.
     void SetUp() override {
         RuntimeTest::SetUp();
         dataDir = std::make_unique<TempDataDir>();
+    }
+    void TearDown() override {
+        RuntimeTest::TearDown();
+        GameState::teams.clear();
+        Time::timeScale = 1.0f;
+        dataDir.reset();
+    }
+    std::unique_ptr<TempDataDir> dataDir;
+};
+
+class EngineSceneTest : public EngineTest {
+protected:
+    // The harness's default ball: the user bowls fast, right arm, to a right-hander, field 1.
+    void SetUp() override {
+        EngineTest::SetUp();
         ball = std::make_unique<DeliveryHarness>(DeliverySetUp{.seed = 12345});
         engine = ball->engine;
     }
     void TearDown() override {
         ball.reset();
-        RuntimeTest::TearDown();
-        GameState::teams.clear();
-        Time::timeScale = 1.0f;
-        dataDir.reset();
+        EngineTest::TearDown();
     }
 
     static void UserBowls() {
@@ -55,7 +67,6 @@ protected:
     }
     static Vector3 At(const GameObject* o) { return o->transform->position(); }
 
-    std::unique_ptr<TempDataDir> dataDir;
     std::unique_ptr<DeliveryHarness> ball;
     GameEngine* engine = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "engine/BowlerZoom.h"
 #include "engine/ComputerBatsman.h"
 #include "engine/DeliveryMarker.h"
+#include "engine/EngineFixture.h"
 #include "engine/FieldPlacement.h"
 #include "engine/Fielding.h"
 #include "engine/MatchCameras.h"
@@ -196,19 +197,7 @@ void ExpectSame(const AfterReset& clean, const AfterReset& messy, uint32_t seed)
     EXPECT_EQ(messy.fieldOfView, clean.fieldOfView) << seed;
 }
 
-class ResetPropertyTest : public RuntimeTest {
-protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        dataDir = std::make_unique<TempDataDir>();
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        GameState::teams.clear();
-        dataDir.reset();
-    }
-    std::unique_ptr<TempDataDir> dataDir;
-};
+class ResetPropertyTest : public EngineTest {};
 
 TEST_F(ResetPropertyTest, AResetAfterAMessyBallEqualsOneAfterACleanBall) {
     const DeliverySetUp setUps[] = {

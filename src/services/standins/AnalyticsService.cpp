@@ -36,8 +36,8 @@ bool AnalyticsService::LogEvent(const std::string& name, const std::vector<Param
     line["event"] = name;
     line["time"] = Time::unscaledTimeExact;
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters)
-        std::visit([&](const auto& v) { params[key] = v; }, value);
+    for (const Parameter& parameter : parameters)
+        std::visit([&](const auto& v) { params[parameter.first] = v; }, parameter.second);
     line["parameters"] = params;
     if (!DataFiles::AppendLine(*path, line.dump())) return false;
     ++recorded;
