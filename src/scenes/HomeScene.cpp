@@ -1,13 +1,211 @@
-// Builds the home scene: the background and the title in the middle of the screen.
+// Builds the home scene: a top bar with the profile and the wallet, the menu cards, and the
+// screens the cards open, each on the one menu canvas in the profile card's look.
 #include "scenes/HomeScene.h"
 
-#include "platform/core/SceneManager.h"
-#include "scenes/MenuLook.h"
+#include <string>
 
-void HomeScene::Build() {
+#include "frontend/BackNavigation.h"
+#include "frontend/HomePanel.h"
+#include "frontend/MainMenuAAAAnimator.h"
+#include "frontend/PlayerStatsPanel.h"
+#include "frontend/SceneLoadingPanel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/HomeSetupScreens.h"
+#include "scenes/MenuLook.h"
+#include "services/AdLoadingPanel.h"
+#include "state/LoadTeamData.h"
+
+namespace {
+
+Text* LabelOf(const Ui::Widget& w) {
+    return w.transform()->Find("Label")->gameObject->GetComponent<Text>();
+}
+
+// A balance chip on the top bar; returns its value label.
+Text* Balance(const Ui::Widget& bar, const char* name, const char* icon, float x) {
+    Ui::Widget chip = Ui::Image(bar, name, "UI/Chip").Size(190, 54).Pos(x, 0);
+    chip.RaycastTarget(false);
+    Ui::Image(chip, "Icon", icon).Anchor({0.0f, 0.5f}).Size(44, 44).Pos(8, 0).RaycastTarget(false);
+    return MenuLook::Caption(chip, "Value", "", 24, MenuLook::ink, {120, 54})
+        .Anchor({0.0f, 0.5f})
+        .Pos(60, 0)
+        .Get<Text>();
+}
+
+void TopBar(const Ui::Widget& menu, HomePanel* home, MainMenuAAAAnimator* animator) {
+    Ui::Widget bar = Ui::Panel(menu, "TopBar", HexColor(0x0b1a36, 0.85f))
+                         .Anchor({0.0f, 1.0f}, {1.0f, 1.0f})
+                         .Pivot({0.5f, 1.0f})
+                         .Size(0, 84)
+                         .Pos(0, 0);
+    Ui::Widget flag =
+        MenuLook::FlagTile(bar, "CountryFlag", {76, 50}).Anchor({0.0f, 0.5f}).Pos(24, 0);
+    home->playerCountryImage.tile = flag.Get<Image>();
+    home->playerCountryImage.label = LabelOf(flag);
+    home->playerName = MenuLook::Caption(bar, "PlayerName", "", 26, Color::white(), {320, 36})
+                           .Anchor({0.0f, 0.5f})
+                           .Pos(116, 14)
+                           .Get<Text>();
+    home->playerCountry = MenuLook::Caption(bar, "PlayerCountry", "", 17, MenuLook::gold, {320, 26})
+                              .Anchor({0.0f, 0.5f})
+                              .Pos(116, -18)
+                              .Get<Text>();
+    home->coins.push_back(Balance(bar, "Coins", "UI/Coin", 330));
+    home->tickets.push_back(Balance(bar, "Tickets", "UI/Ticket", 540));
+    animator->topBar = bar.rect();
+}
+
+Ui::Widget MenuCard(const Ui::Widget& menu, const char* name, const char* title,
+                    const char* subtitle, Vector2 pos, Vector2 size, bool primary,
+                    std::function<void()> onClick) {
+    Ui::Widget card = (primary ? MenuLook::PrimaryButton(menu, name, title, size)
+                               : MenuLook::SecondaryButton(menu, name, title, size))
+                          .Pos(pos.x, pos.y)
+                          .OnClick(std::move(onClick));
+    Text* label = LabelOf(card);
+    label->fontSize = primary ? 40 : 28;
+    label->GetComponent<RectTransform>()->anchoredPosition = {0, 12};
+    MenuLook::Caption(card, "Subtitle", subtitle, 17, primary ? Color::white() : MenuLook::muted,
+                      {size.x - 30, 30}, TextAnchor::MiddleCenter)
+        .Pos(0, -size.y / 2 + 34);
+    return card;
+}
+
+void BuildMenu(const Ui::Widget& canvas, HomePanel* home) {
+    Ui::Widget menu = Ui::Node(canvas, "HomeMenu").Stretch();
+    home->_panel = menu.gameObject();
+    auto* animator = menu.gameObject()->AddComponent<MainMenuAAAAnimator>();
+    home->homeAnimation = animator;
+    TopBar(menu, home, animator);
+    MenuLook::Title(menu, 64).Pos(0, 200);
+    const struct {
+        const char* name;
+        const char* title;
+        const char* subtitle;
+        Vector2 pos, size;
+        bool primary;
+        std::function<void()> click;
+    } cards[] = {
+        {"QuickPlayCard",
+         "QUICK PLAY",
+         "Pick two teams and play",
+         {-250, 10},
+         {440, 230},
+         true,
+         [home] { home->PlayQuickPlay(); }},
+        {"LeaguesCard",
+         "LEAGUES",
+         "Premier league season",
+         {200, 60},
+         {380, 130},
+         false,
+         [home] { home->PlayLeagues(); }},
+        {"StoreCard",
+         "STORE",
+         "Tickets and free coins",
+         {200, -80},
+         {380, 130},
+         false,
+         [home] { home->OpenStore(false); }},
+        {"SettingsCard",
+         "SETTINGS",
+         "Sound, graphics, commentary",
+         {-250, -200},
+         {440, 100},
+         false,
+         [home] { home->OpenSettings(); }},
+        {"StatsCard",
+         "STATISTICS",
+         "Your career",
+         {200, -200},
+         {380, 100},
+         false,
+         [home] { home->OpenStats(); }},
+    };
+    for (const auto& c : cards) {
+        Ui::Widget card =
+            MenuCard(menu, c.name, c.title, c.subtitle, c.pos, c.size, c.primary, c.click);
+        animator->cards.push_back(card.rect());
+    }
+    Ui::Widget league = Ui::Node(menu, "LeagueCardFaces").Size(10, 10);
+    home->NoLeagueGO = Ui::Node(league, "NoLeague").gameObject();
+    home->ContinuePlaying = Ui::Node(league, "ContinuePlaying").gameObject();
+}
+
+void BuildStats(const Ui::Widget& canvas) {
+    Ui::Widget card = MenuLook::CardPanel(canvas, "PlayerStats", "CAREER STATISTICS", {900, 520});
+    GameObject* root = card.transform()->parent()->gameObject;
+    auto* stats = root->AddComponent<PlayerStatsPanel>();
+    stats->Panel = root;
+    for (size_t i = 0; i < PlayerStatsPanel::counters.size(); ++i) {
+        const float x = -300.0f + 200.0f * static_cast<float>(i % 4);
+        const float y = i < 4 ? 90.0f : -60.0f;
+        Ui::Widget tile = Ui::Image(card, PlayerStatsPanel::counters[i].key, "UI/Chip")
+                              .Size(180, 120)
+                              .Pos(x, y)
+                              .RaycastTarget(false);
+        stats->values[i] = MenuLook::Caption(tile, "Value", "0", 40, MenuLook::ink, {170, 60},
+                                             TextAnchor::MiddleCenter)
+                               .Pos(0, 14)
+                               .Get<Text>();
+        MenuLook::Caption(tile, "Caption", PlayerStatsPanel::counters[i].caption, 16,
+                          MenuLook::muted, {170, 30}, TextAnchor::MiddleCenter)
+            .Pos(0, -34);
+    }
+    MenuLook::PrimaryButton(card, "BackButton", "BACK", {240, 66}).Pos(0, -200).OnClick([stats] {
+        stats->BackButtonClicked();
+    });
+    root->SetActive(false);
+}
+
+void BuildLoadingScreen(HomePanel*) {
+    Ui::Widget canvas = MenuLook::MenuCanvas("SceneLoadingCanvas");
+    canvas.Get<Canvas>()->sortingOrder = 20;
+    auto* loading = canvas.gameObject()->AddComponent<SceneLoadingPanel>();
+    Ui::Widget panel = Ui::Node(canvas, "LoadingPanel").Stretch();
+    MenuLook::Background(panel).RaycastTarget(true);
+    MenuLook::Title(panel, 96).Pos(0, 60);
+    MenuLook::Caption(panel, "Loading", "LOADING...", 22, Color::white(), {400, 40},
+                      TextAnchor::MiddleCenter)
+        .Anchor({0.5f, 0.0f})
+        .Pos(0, 84);
+    Ui::Widget track = Ui::Image(panel, "LoadingBar", "UI/BarTrack")
+                           .Anchor({0.5f, 0.0f})
+                           .Size(840, 26)
+                           .Pos(0, 40)
+                           .RaycastTarget(false);
+    loading->loadingBar = Ui::Image(track, "Fill", "UI/BarFill")
+                              .Size(832, 18)
+                              .Fill(FillMethod::Horizontal, 0, 0.0f)
+                              .RaycastTarget(false)
+                              .Get<Image>();
+    loading->Panel = panel.gameObject();
+    panel.Active(false);
+}
+
+}  // namespace
+
+HomePanel* HomeScene::Build() {
+    GameObject::Create("BackNavigation")->AddComponent<BackNavigation>();
+    GameObject::Create("LoadTeamData")->AddComponent<LoadTeamData>();
+    AdLoadingPanel::Create();
+
     Ui::Widget canvas = MenuLook::MenuCanvas("HomeCanvas");
     MenuLook::Background(canvas);
-    MenuLook::Title(canvas, 112).Pos(0, 60);
+    auto* home = canvas.gameObject()->AddComponent<HomePanel>();
+    BuildMenu(canvas, home);
+    HomeSetupScreens::BuildTeamSelection(canvas);
+    HomeSetupScreens::BuildMatchSettings(canvas);
+    HomeSetupScreens::BuildLineup(canvas);
+    HomeSetupScreens::BuildUnfinishedMatch(canvas);
+    BuildStats(canvas);
+    BuildLoadingScreen(home);
+    return home;
 }
 
 int HomeScene::Register() {

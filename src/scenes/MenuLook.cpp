@@ -6,6 +6,8 @@
 
 #include "platform/core/Application.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -52,4 +54,52 @@ Ui::Widget MenuLook::Caption(const Ui::Widget& parent, std::string_view name, st
         .Color(color)
         .Style(FontStyle::Bold)
         .Align(align);
+}
+
+Ui::Widget MenuLook::CardPanel(const Ui::Widget& canvas, std::string_view name,
+                               std::string_view header, Vector2 size) {
+    Ui::Widget root = Ui::Panel(canvas, name, HexColor(0x000000, 0.35f)).Stretch();
+    constexpr float shadowEdge = 24, headerHeight = 116;
+    Ui::Widget card = Ui::Node(root, "Card").Size(size.x, size.y).Pos(0, -10);
+    Ui::Image(card, "Face", "UI/Card")
+        .Size(size.x + 2 * shadowEdge, size.y + 2 * shadowEdge)
+        .RaycastTarget(true);
+    Caption(card, "Header", header, 30, Color::white(), {size.x - 40, headerHeight * 0.8f},
+            TextAnchor::MiddleCenter)
+        .Anchor({0.5f, 1.0f});
+    return card;
+}
+
+Ui::Widget MenuLook::PrimaryButton(const Ui::Widget& parent, std::string_view name,
+                                   std::string_view label, Vector2 size) {
+    Ui::Widget button = Ui::Button(parent, name, label)
+                            .Size(size.x, size.y)
+                            .Sprite("UI/ButtonGreen")
+                            .FontSize(24)
+                            .Style(FontStyle::Bold);
+    if (Transform* text = button.transform()->Find("Label")) {
+        text->gameObject->GetComponent<::Text>()->color = Color::white();
+        text->gameObject->GetComponent<RectTransform>()->anchoredPosition = {0, 3};
+    }
+    return button;
+}
+
+Ui::Widget MenuLook::SecondaryButton(const Ui::Widget& parent, std::string_view name,
+                                     std::string_view label, Vector2 size) {
+    Ui::Widget button = Ui::Button(parent, name, label)
+                            .Size(size.x, size.y)
+                            .Sprite("UI/Chip")
+                            .FontSize(22)
+                            .Style(FontStyle::Bold);
+    if (Transform* text = button.transform()->Find("Label"))
+        text->gameObject->GetComponent<::Text>()->color = ink;
+    return button;
+}
+
+Ui::Widget MenuLook::FlagTile(const Ui::Widget& parent, std::string_view name, Vector2 size) {
+    Ui::Widget tile = Ui::Panel(parent, name, HexColor(0x1c3f7a)).Size(size.x, size.y);
+    tile.RaycastTarget(false);
+    Caption(tile, "Label", "", static_cast<int>(size.y * 0.4f), Color::white(), size,
+            TextAnchor::MiddleCenter);
+    return tile;
 }

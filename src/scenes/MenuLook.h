@@ -38,4 +38,19 @@ public:
     static Ui::Widget Caption(const Ui::Widget& parent, std::string_view name,
                               std::string_view text, int fontSize, Color color, Vector2 size,
                               TextAnchor align = TextAnchor::MiddleLeft);
+
+    // ---- The profile card's look for every menu panel.
+    // A full-screen dimmed root that takes every tap, holding one card of this size with its
+    // header caption; returns the card (children go on it, header band at its top).
+    static Ui::Widget CardPanel(const Ui::Widget& canvas, std::string_view name,
+                                std::string_view header, Vector2 size);
+    // The green primary action with a white bold label.
+    static Ui::Widget PrimaryButton(const Ui::Widget& parent, std::string_view name,
+                                    std::string_view label, Vector2 size);
+    // A light rounded secondary button with an ink label.
+    static Ui::Widget SecondaryButton(const Ui::Widget& parent, std::string_view name,
+                                      std::string_view label, Vector2 size);
+    // A flag tile: the abbreviation on a coloured rounded tile; returns the tile (its "Label"
+    // child is the text).
+    static Ui::Widget FlagTile(const Ui::Widget& parent, std::string_view name, Vector2 size);
 };

@@ -44,14 +44,17 @@ struct Settings {
     int commentaryLanguage = 0;
 };
 
+// A tampered or old text may hold anything: switches are 0 or 1, volumes 0..1, quality 0..3.
 void Apply(const Settings& s) {
-    GameState::musicOn = s.musicOn;
-    GameState::soundOn = s.soundOn;
-    GameState::musicVolume = s.musicVolume;
-    GameState::soundVolume = s.soundVolume;
-    GameState::graphicsQuality = s.graphicsQuality;
-    GameState::commentaryOn = s.commentaryOn;
-    GameState::commentaryLanguage = s.commentaryLanguage;
+    auto flag = [](int v) { return v == 1 ? 1 : 0; };
+    auto volume = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; };
+    GameState::musicOn = flag(s.musicOn);
+    GameState::soundOn = flag(s.soundOn);
+    GameState::musicVolume = volume(s.musicVolume);
+    GameState::soundVolume = volume(s.soundVolume);
+    GameState::graphicsQuality = std::clamp(s.graphicsQuality, 0, 3);
+    GameState::commentaryOn = flag(s.commentaryOn);
+    GameState::commentaryLanguage = flag(s.commentaryLanguage);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -124,6 +127,14 @@ void UserDataStore::AddCoins(int amount) {
 
 void UserDataStore::AddTickets(int amount) {
     AddToBalance(GameState::ticketsKey, GameState::tickets, amount);
+}
+
+int UserDataStore::Coins() {
+    return GameState::coins = ProtectedPrefs::GetInt(GameState::coinsKey, 0);
+}
+
+int UserDataStore::Tickets() {
+    return GameState::tickets = ProtectedPrefs::GetInt(GameState::ticketsKey, 0);
 }
 
 void UserDataStore::SaveSettings() {

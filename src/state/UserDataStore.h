@@ -8,12 +8,16 @@ public:
     // Negative amounts spend; a spend larger than the balance leaves 0.
     static void AddCoins(int amount);
     static void AddTickets(int amount);
+    // The stored balance (0 when absent), which the GameState copy then follows: the one
+    // source that labels and price tests read.
+    static int Coins();
+    static int Tickets();
 
     // Writes the seven settings of GameState as the "Settings" text.
     static void SaveSettings();
-    // Reads "Settings" into GameState (older six-value texts load with language 0); an absent or
-    // unreadable text gives the defaults, which are stored at once. Then refreshes music and
-    // crowd ambience when a sound controller is registered.
+    // Reads "Settings" into GameState (older six-value texts load with language 0), clamped to
+    // what each value may be; an absent or unreadable text gives the defaults, stored at once. Then
+    // refreshes music and crowd ambience when a sound controller is registered.
     static void LoadSettings();
     // Music and crowd ambience follow GameState's settings (when a sound controller exists).
     static void RefreshSound();

@@ -1,0 +1,121 @@
+// The home menu's buttons and labels.
+#include "frontend/HomePanel.h"
+
+#include <string>
+
+#include "frontend/BackNavigation.h"
+#include "frontend/MainMenuAAAAnimator.h"
+#include "frontend/PlayerStatsPanel.h"
+#include "frontend/TeamSelectionPanel.h"
+#include "frontend/UnfinishedMatchPanel.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ProtectedPrefs.h"
+#include "platform/ui/Text.h"
+#include "services/AndroidToast.h"
+#include "services/QVAdManager.h"
+#include "state/GameState.h"
+#include "state/LoadTeamData.h"
+#include "state/SavedMatchStore.h"
+#include "state/UserDataStore.h"
+
+namespace {
+
+constexpr const char* kNotInThisBuild = "Coming soon!";
+
+}  // namespace
+
+void HomePanel::Start() {
+    if (QVAdManager* ads = QVAdManager::Instance()) ads->ShowBanner();
+    ShowPanel();
+}
+
+void HomePanel::ShowPanel() {
+    BackNavigation::Install(this, [this] { OpenQuitPopup(); });
+    if (homeAnimation) homeAnimation->BuildEntrance();
+    UpdateUIDetails();
+    RefreshPlayerProfile();
+    RefreshHomeLeagueCard();
+    if (_panel) _panel->SetActive(true);
+    ShowPlayer(true);
+}
+
+void HomePanel::HidePanel() {
+    if (_panel) _panel->SetActive(false);
+    ShowPlayer(false);
+}
+
+void HomePanel::ShowPlayer(bool on) {
+    if (Player) Player->SetActive(on);
+}
+
+void HomePanel::UpdateUIDetails() {
+    const std::string coinText = std::to_string(UserDataStore::Coins());
+    const std::string ticketText = std::to_string(UserDataStore::Tickets());
+    for (const Ref<Text>& label : coins)
+        if (label) label->text = coinText;
+    for (const Ref<Text>& label : tickets)
+        if (label) label->text = ticketText;
+}
+
+void HomePanel::RefreshPlayerProfile() {
+    if (playerName) playerName->text = ProtectedPrefs::GetString("PlayerName");
+    if (playerCountry) playerCountry->text = ProtectedPrefs::GetString("PlayerCountry");
+    playerCountryImage.Show(ProtectedPrefs::GetString("PlayerCountryAbbr"));
+}
+
+// The league screens come with the league hub; until then the card shows its empty face.
+void HomePanel::RefreshHomeLeagueCard() {
+    const bool running = ProtectedPrefs::GetInt("PremierLeagueTeamsSelected", 0) == 1;
+    if (ContinuePlaying) ContinuePlaying->SetActive(false);
+    if (NoLeagueGO) NoLeagueGO->SetActive(true);
+    if (running && leagueName) leagueName->text = "Premier League";
+}
+
+void HomePanel::PlayQuickPlay() {
+    GameState::gameMode = GameMode::quickMatch;
+    const std::string saved = SavedMatchStore::GetSavedMatchXml();
+    Debug::Log("Saved quick match: " + saved);
+    if (LoadTeamData* loader = LoadTeamData::Instance()) loader->LoadWorldCupTeams();
+    ShowPlayer(false);
+    GameState::matchFormat = "oneday";
+    if (!saved.empty() && SavedMatchStore::PeekSavedMatchTeams()) {
+        Debug::Log("Playing Saved Match");
+        if (UnfinishedMatchPanel* prompt = UnfinishedMatchPanel::Instance()) {
+            prompt->ShowPanel();
+            return;
+        }
+    }
+    HidePanel();
+    if (TeamSelectionPanel* teams = TeamSelectionPanel::Instance()) teams->ShowPanel();
+}
+
+void HomePanel::PlayLeagues() {
+    AndroidToast::ShowToast(kNotInThisBuild, false);
+}
+
+void HomePanel::PlayTournament() {
+    AndroidToast::ShowToast(kNotInThisBuild, false);
+}
+
+void HomePanel::OpenStore(bool ticketsTab) {
+    (void)ticketsTab;
+    AndroidToast::ShowToast(kNotInThisBuild, false);
+}
+
+void HomePanel::OpenSettings() {
+    AndroidToast::ShowToast(kNotInThisBuild, false);
+}
+
+void HomePanel::OpenStats() {
+    if (PlayerStatsPanel* stats = PlayerStatsPanel::Instance()) stats->ShowPanel();
+    HidePanel();
+}
+
+void HomePanel::OpenAchievements() {
+    AndroidToast::ShowToast(kNotInThisBuild, false);
+}
+
+void HomePanel::OpenDailyRewards() {
+    AndroidToast::ShowToast(kNotInThisBuild, false);
+}

@@ -1,0 +1,48 @@
+// The hub of the scene "Home": wallet, player profile, the league card and the entries to quick
+// play, the premier league, the store, settings and career statistics. The device back key on
+// the home menu does nothing.
+#pragma once
+
+#include <vector>
+
+#include "frontend/FlagView.h"
+#include "state/Singleton.h"
+
+class GameObject;
+class MainMenuAAAAnimator;
+class Text;
+
+class HomePanel : public Singleton<HomePanel> {
+public:
+    Ref<GameObject> _panel;
+    std::vector<Ref<Text>> coins, tickets;  // same length: one coins and tickets label pair each
+    Ref<Text> playerName, playerCountry;
+    FlagView playerCountryImage;
+    Ref<GameObject> Player;
+    Ref<GameObject> NoLeagueGO, ContinuePlaying;
+    Ref<Text> leagueName;
+    FlagView leagueLogo;
+    Ref<MainMenuAAAAnimator> homeAnimation;
+
+    void Start() override;
+
+    void ShowPanel();
+    void HidePanel();
+    void UpdateUIDetails();
+    void RefreshPlayerProfile();
+    void RefreshHomeLeagueCard();
+
+    void PlayQuickPlay();
+    void PlayLeagues();
+    void PlayTournament();
+    void OpenStore(bool ticketsTab);
+    void OpenSettings();
+    void OpenStats();
+    void OpenAchievements();
+    void OpenDailyRewards();
+    void OpenPlayerProfile() {}
+    void OpenQuitPopup() {}
+
+private:
+    void ShowPlayer(bool on);
+};
