@@ -140,7 +140,7 @@ void BuildMenu(const Ui::Widget& canvas, HomePanel* home) {
 void BuildStats(const Ui::Widget& canvas) {
     Ui::Widget card = MenuLook::CardPanel(canvas, "PlayerStats", "CAREER STATISTICS", {900, 520});
     GameObject* root = card.transform()->parent()->gameObject;
-    auto* stats = root->AddComponent<PlayerStatsPanel>();
+    auto* stats = GameObject::Create("PlayerStatsPanel")->AddComponent<PlayerStatsPanel>();
     stats->Panel = root;
     for (size_t i = 0; i < PlayerStatsPanel::counters.size(); ++i) {
         const float x = -300.0f + 200.0f * static_cast<float>(i % 4);

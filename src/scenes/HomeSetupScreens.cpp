@@ -23,11 +23,11 @@ constexpr Vector2 kFooterButton{240, 66};
 const Color kSelected = HexColor(0x3a80ee);
 const Color kUnselected = HexColor(0xeef3fb);
 
+// The panel's component lives on an object of its own that stays active, so it is created
+// (and found as the scene's instance) while its screen is hidden.
 template <class T>
-T* PanelComponent(const Ui::Widget& card, const char* name) {
-    GameObject* root = card.transform()->parent()->gameObject;
-    root->name = name;
-    return root->AddComponent<T>();
+T* PanelComponent(const char* name) {
+    return GameObject::Create(name)->AddComponent<T>();
 }
 
 GameObject* RootOf(const Ui::Widget& card) {
@@ -103,7 +103,7 @@ namespace HomeSetupScreens {
 
 void BuildTeamSelection(const Ui::Widget& canvas) {
     Ui::Widget card = MenuLook::CardPanel(canvas, "TeamSelection", "CHOOSE TEAMS", kCard);
-    auto* panel = PanelComponent<TeamSelectionPanel>(card, "TeamSelectionPanel");
+    auto* panel = PanelComponent<TeamSelectionPanel>("TeamSelectionPanel");
     panel->Panel = RootOf(card);
     panel->myTeam = TeamCard(
         card, "YourTeam", "YOUR TEAM", -240, [panel] { panel->MyTeamLeftCountry(); },
@@ -121,7 +121,7 @@ void BuildTeamSelection(const Ui::Widget& canvas) {
 
 void BuildMatchSettings(const Ui::Widget& canvas) {
     Ui::Widget card = MenuLook::CardPanel(canvas, "MatchSettings", "QUICK PLAY", kCard);
-    auto* panel = PanelComponent<MatchSettingsPanel>(card, "MatchSettingsPanel");
+    auto* panel = PanelComponent<MatchSettingsPanel>("MatchSettingsPanel");
     panel->Panel = RootOf(card);
     panel->TitleText = card.transform()->Find("Header")->gameObject->GetComponent<Text>();
     panel->selectedColor = kSelected;
@@ -221,7 +221,7 @@ void RenameDialog(const Ui::Widget& canvas, LineupPanel* panel) {
 
 void BuildLineup(const Ui::Widget& canvas) {
     Ui::Widget card = MenuLook::CardPanel(canvas, "Lineup", "PLAYING XI", {1120, 640});
-    auto* panel = PanelComponent<LineupPanel>(card, "LineupPanel");
+    auto* panel = PanelComponent<LineupPanel>("LineupPanel");
     panel->Panel = RootOf(card);
     panel->myTeamPlayersInfo =
         LineupColumn(card, "MyTeam", -280, panel, 0, panel->myTeamNameText, panel->myTeamFlag);
@@ -243,7 +243,7 @@ void BuildLineup(const Ui::Widget& canvas) {
 void BuildUnfinishedMatch(const Ui::Widget& canvas) {
     Ui::Widget card =
         MenuLook::CardPanel(canvas, "UnfinishedMatch", "UNFINISHED MATCH", {720, 400});
-    auto* panel = PanelComponent<UnfinishedMatchPanel>(card, "UnfinishedMatchPanel");
+    auto* panel = PanelComponent<UnfinishedMatchPanel>("UnfinishedMatchPanel");
     panel->Panel = RootOf(card);
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -170.0f : 170.0f;

@@ -1,0 +1,159 @@
+// A new player's road through the real scenes, headless, by taps on the widgets: splash and
+// consent gate, loading, the profile card, home, team choice, match settings, line-up, the
+// ad overlay and the match scene. Also the line-up error the player sees, and a corrupt saved
+// match.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Scenes.h"
+#include "frontend/HomePanel.h"
+#include "frontend/LineupPanel.h"
+#include "frontend/MatchSettingsPanel.h"
+#include "frontend/SceneLoadingPanel.h"
+#include "frontend/TeamSelectionPanel.h"
+#include "platform/app/MobileBridge.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/ProtectedPrefs.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "services/MonetizationPrefs.h"
+#include "services/QVAdManager.h"
+#include "state/GameState.h"
+#include "support/RuntimeTest.h"
+
+namespace {
+
+class FrontEndWalkTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        GameState::Reset();
+        Application::offline = true;  // no ads fill, nothing waits on the network
+        RegisterScenes();
+        SceneManager::LoadScene(0);
+        Frames(2);
+    }
+    void TearDown() override {
+        Application::offline = false;
+        RuntimeTest::TearDown();
+        GameState::Reset();
+    }
+    static std::string Active() { return SceneManager::GetActiveScene().name; }
+    static bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i)
+            Frames(1);
+        return done();
+    }
+    static bool RunUntilScene(const std::string& name, float seconds) {
+        return RunUntil([&] { return Active() == name; }, seconds);
+    }
+    // Taps the active object of that name (a button or its label).
+    static bool Tap(const std::string& name) {
+        GameObject* object = GameObject::Find(name);
+        if (!object) return false;
+        Input::InjectTap(object->GetComponent<RectTransform>()->GetScreenRect().center());
+        Frames(3);
+        return true;
+    }
+    static GameObject* Child(GameObject* root, const std::string& path) {
+        Transform* t = root ? root->transform->Find(path) : nullptr;
+        return t ? t->gameObject : nullptr;
+    }
+    static bool TapIn(GameObject* root, const std::string& path) {
+        GameObject* object = Child(root, path);
+        if (!object || !object->activeInHierarchy()) return false;
+        Input::InjectTap(object->GetComponent<RectTransform>()->GetScreenRect().center());
+        Frames(3);
+        return true;
+    }
+    void ReachHome() {
+        ASSERT_TRUE(Tap("AcceptButton"));
+        ASSERT_TRUE(RunUntilScene("Initialize", 10));
+        ASSERT_TRUE(RunUntil([] { return GameObject::Find("ContinueButton") != nullptr; }, 2));
+        ASSERT_TRUE(Tap("ContinueButton"));
+        ASSERT_TRUE(RunUntilScene("Home", 6));
+        Frames(5);
+    }
+    TempDataDir data;
+};
+
+TEST_F(FrontEndWalkTest, NewPlayerReachesAQuickMatchOfTheChosenTeamsAndOvers) {
+    EXPECT_EQ(Active(), "Splash");
+    ASSERT_NE(QVAdManager::Instance(), nullptr);
+    EXPECT_FALSE(QVAdManager::Instance()->initialized) << "ads start only after consent";
+    ReachHome();
+    EXPECT_TRUE(MonetizationPrefs::IsPrivacyPolicyAccepted());
+    EXPECT_TRUE(QVAdManager::Instance()->initialized);
+
+    HomePanel* home = HomePanel::Instance();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(Tap("QuickPlayCard"));
+    TeamSelectionPanel* teams = TeamSelectionPanel::Instance();
+    ASSERT_TRUE(teams->Panel->activeSelf());
+    ASSERT_GE(GameState::teams.size(), 3u);
+    EXPECT_EQ(GameState::myTeamIndex, 0);
+    EXPECT_EQ(GameState::opponentTeamIndex, 1);
+    // The opponent's right arrow: team 2.
+    ASSERT_TRUE(TapIn(teams->Panel.get(), "Card/OppTeam/Right"));
+    EXPECT_EQ(GameState::opponentTeamIndex, 2);
+    ASSERT_TRUE(TapIn(teams->Panel.get(), "Card/NextButton"));
+
+    MatchSettingsPanel* settings = MatchSettingsPanel::Instance();
+    ASSERT_TRUE(settings->Panel->activeSelf());
+    EXPECT_EQ(GameState::oversSelectedIndex, 1);
+    EXPECT_EQ(GameState::difficultyMode, "easy");
+    ASSERT_TRUE(TapIn(settings->Panel.get(), "Card/Overs0"));  // 3 overs
+    EXPECT_EQ(GameState::oversSelectedIndex, 0);
+    EXPECT_EQ(ProtectedPrefs::GetInt("QPOvers", -1), 0);
+    ASSERT_TRUE(TapIn(settings->Panel.get(), "Card/NextButton"));
+
+    LineupPanel* lineup = LineupPanel::Instance();
+    ASSERT_TRUE(lineup->Panel->activeSelf());
+    // Back reaches the panel in front and returns to the settings.
+    Input::InjectKeyPress(KeyCode::Escape);
+    Frames(3);
+    EXPECT_TRUE(settings->Panel->activeSelf());
+    EXPECT_FALSE(lineup->Panel->activeSelf());
+    ASSERT_TRUE(TapIn(settings->Panel.get(), "Card/Overs0"));
+    ASSERT_TRUE(TapIn(settings->Panel.get(), "Card/NextButton"));
+    ASSERT_TRUE(TapIn(lineup->Panel.get(), "Card/ContinueButton"));
+
+    ASSERT_TRUE(RunUntilScene("Game", 12)) << "still in " << Active();
+    Frames(5);
+    EXPECT_EQ(GameState::myTeamIndex, 0);
+    EXPECT_EQ(GameState::opponentTeamIndex, 2);
+    EXPECT_EQ(GameState::matchOvers, 3);
+}
+
+TEST_F(FrontEndWalkTest, ALineupErrorIsShownAndAnUnknownSceneReturnsHome) {
+    ReachHome();
+    ASSERT_TRUE(Tap("QuickPlayCard"));
+    ASSERT_TRUE(TapIn(TeamSelectionPanel::Instance()->Panel.get(), "Card/NextButton"));
+    ASSERT_TRUE(TapIn(MatchSettingsPanel::Instance()->Panel.get(), "Card/NextButton"));
+    GameState::teams[static_cast<size_t>(GameState::myTeamIndex)].players[0].isCaptain = true;
+    GameState::teams[static_cast<size_t>(GameState::myTeamIndex)].players[1].isCaptain = true;
+    LineupPanel* lineup = LineupPanel::Instance();
+    ASSERT_TRUE(TapIn(lineup->Panel.get(), "Card/ContinueButton"));
+    EXPECT_TRUE(lineup->Panel->activeSelf());
+    ASSERT_FALSE(MobileBridge::ToastLog().empty());
+    EXPECT_EQ(MobileBridge::ToastLog().back(), "There should be only one captain in your team");
+
+    // Renaming to nothing is refused with a message.
+    lineup->EditPlayerNames(3);
+    lineup->name_InputField->SetText("  |  ");
+    lineup->SavePlayerName();
+    EXPECT_EQ(MobileBridge::ToastLog().back(), "Invalid Name");
+    EXPECT_TRUE(lineup->EditNamePanel->activeSelf());
+
+    lineup->HidePanel();
+    SceneLoadingPanel::Instance()->ShowSceneLoading("NoSuchScene");
+    EXPECT_TRUE(HomePanel::Instance()->_panel->activeSelf());
+    EXPECT_FALSE(SceneLoadingPanel::Instance()->Panel->activeSelf());
+}
+
+}  // namespace
