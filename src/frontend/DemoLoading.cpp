@@ -82,13 +82,7 @@ void DemoLoading::RequestNotificationPermission() {
 }
 
 Routine DemoLoading::FillLoadingBar() {
-    timer = LoadingTimer{LoadingDuration};
-    while (true) {
-        const float fill = timer.Step(Time::deltaTime);
-        if (LoadingBar) LoadingBar->SetFillAmount(fill);
-        if (timer.done()) break;
-        co_await NextFrame();
-    }
+    co_await StartCoroutine(FillTimedBar(LoadingBar, LoadingDuration));
     if (!proceedAfterLoading) co_return;  // the update prompt stays
     if (QVAdManager* ads = QVAdManager::Instance()) ads->ShowAppOpen();
     co_await WaitForSeconds(nextSceneDelay);

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "frontend/LoadingTimer.h"
 #include "frontend/SplashCallback.h"
 
 class GameObject;
@@ -35,7 +34,6 @@ public:
 
 private:
     Routine FillLoadingBar();
-    LoadingTimer timer;
     int configListener = 0;
     bool filling = false;
 };

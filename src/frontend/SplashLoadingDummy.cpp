@@ -10,12 +10,6 @@ void SplashLoadingDummy::OnPolicyAccepted() {
 }
 
 Routine SplashLoadingDummy::FillLoadingBar() {
-    timer = LoadingTimer{LoadingDuration};
-    while (true) {
-        const float fill = timer.Step(Time::deltaTime);
-        if (LoadingBar) LoadingBar->SetFillAmount(fill);
-        if (timer.done()) break;
-        co_await NextFrame();
-    }
+    co_await StartCoroutine(FillTimedBar(LoadingBar, LoadingDuration));
     SceneManager::LoadScene(SceneToLoadIndex);
 }

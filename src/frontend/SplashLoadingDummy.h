@@ -1,7 +1,6 @@
 // The plain loader: only the timed bar, then the next scene by build index.
 #pragma once
 
-#include "frontend/LoadingTimer.h"
 #include "frontend/SplashCallback.h"
 
 class Image;
@@ -16,5 +15,4 @@ public:
 
 private:
     Routine FillLoadingBar();
-    LoadingTimer timer;
 };

@@ -174,16 +174,7 @@ void BuildLoadingScreen(HomePanel*) {
                       TextAnchor::MiddleCenter)
         .Anchor({0.5f, 0.0f})
         .Pos(0, 84);
-    Ui::Widget track = Ui::Image(panel, "LoadingBar", "UI/BarTrack")
-                           .Anchor({0.5f, 0.0f})
-                           .Size(840, 26)
-                           .Pos(0, 40)
-                           .RaycastTarget(false);
-    loading->loadingBar = Ui::Image(track, "Fill", "UI/BarFill")
-                              .Size(832, 18)
-                              .Fill(FillMethod::Horizontal, 0, 0.0f)
-                              .RaycastTarget(false)
-                              .Get<Image>();
+    loading->loadingBar = MenuLook::LoadingBar(panel);
     loading->Panel = panel.gameObject();
     panel.Active(false);
 }

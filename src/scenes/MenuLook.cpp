@@ -103,3 +103,16 @@ Ui::Widget MenuLook::FlagTile(const Ui::Widget& parent, std::string_view name, V
             TextAnchor::MiddleCenter);
     return tile;
 }
+
+Image* MenuLook::LoadingBar(const Ui::Widget& parent) {
+    Ui::Widget track = Ui::Image(parent, "LoadingBar", "UI/BarTrack")
+                           .Anchor({0.5f, 0.0f})
+                           .Size(840, 26)
+                           .Pos(0, 40)
+                           .RaycastTarget(false);
+    return Ui::Image(track, "Fill", "UI/BarFill")
+        .Size(832, 18)
+        .Fill(FillMethod::Horizontal, 0, 0.0f)
+        .RaycastTarget(false)
+        .Get<::Image>();
+}

@@ -50,6 +50,8 @@ public:
     // A light rounded secondary button with an ink label.
     static Ui::Widget SecondaryButton(const Ui::Widget& parent, std::string_view name,
                                       std::string_view label, Vector2 size);
+    // The loading bar along the bottom of a screen, clear of every button; returns its fill.
+    static Image* LoadingBar(const Ui::Widget& parent);
     // A flag tile: the abbreviation on a coloured rounded tile; returns the tile (its "Label"
     // child is the text).
     static Ui::Widget FlagTile(const Ui::Widget& parent, std::string_view name, Vector2 size);

@@ -70,16 +70,7 @@ SplashManager* SplashScene::Build(int nextSceneIndex) {
     auto* loading = GameObject::Create("DemoLoading")->AddComponent<DemoLoading>();
     loading->SceneToLoadIndex = nextSceneIndex;
     loading->GameLink = kStoreLink;
-    Ui::Widget track = Ui::Image(canvas, "LoadingBar", "UI/BarTrack")
-                           .Anchor({0.5f, 0.0f})
-                           .Size(840, 26)
-                           .Pos(0, 40)
-                           .RaycastTarget(false);
-    loading->LoadingBar = Ui::Image(track, "Fill", "UI/BarFill")
-                              .Size(832, 18)
-                              .Fill(FillMethod::Horizontal, 0, 0.0f)
-                              .RaycastTarget(false)
-                              .Get<Image>();
+    loading->LoadingBar = MenuLook::LoadingBar(canvas);
     loading->UpdateGamePanel = BuildUpdatePrompt(canvas, loading);
 
     auto* splash = GameObject::Create("SplashManager")->AddComponent<SplashManager>();

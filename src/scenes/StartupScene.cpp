@@ -123,16 +123,7 @@ void BuildCard(const Ui::Widget& canvas, InitializeGame* game) {
 }
 
 void BuildLoadingBar(const Ui::Widget& canvas, InitializeGame* game) {
-    Ui::Widget track = Ui::Image(canvas, "LoadingBar", "UI/BarTrack")
-                           .Anchor({0.5f, 0.0f})
-                           .Size(840, 26)
-                           .Pos(0, 40)
-                           .RaycastTarget(false);
-    game->loadingFillbar = Ui::Image(track, "Fill", "UI/BarFill")
-                               .Size(832, 18)
-                               .Fill(FillMethod::Horizontal, 0, 0.0f)
-                               .RaycastTarget(false)
-                               .Get<Image>();
+    game->loadingFillbar = MenuLook::LoadingBar(canvas);
 }
 
 }  // namespace
