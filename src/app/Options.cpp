@@ -18,7 +18,8 @@ bool ParseFrames(std::string_view text, int& out) {
 
 void Options::PrintUsage() {
     std::puts(
-        "usage: cricket [--headless] [--frames N] [--screenshot FILE] [--demo ground|ball|ads]");
+        "usage: cricket [--headless] [--frames N] [--screenshot FILE] [--demo ground|ball|ads]\n"
+        "              [--screen home|teams|lineup|store|settings|popup]");
 }
 
 bool Options::Parse(int argc, char** argv) {
@@ -36,7 +37,10 @@ bool Options::Parse(int argc, char** argv) {
             screenshot = argv[++i];
         } else if (a == "--demo" && hasValue) {
             demo = argv[++i];
-        } else if ((a == "--frames" || a == "--screenshot" || a == "--demo") && !hasValue) {
+        } else if (a == "--screen" && hasValue) {
+            screen = argv[++i];
+        } else if ((a == "--frames" || a == "--screenshot" || a == "--demo" || a == "--screen") &&
+                   !hasValue) {
             std::fprintf(stderr, "%s needs a value\n", argv[i]);
             return false;
         } else if (a == "--help" || a == "-h") {

@@ -1,8 +1,11 @@
 // The game's entry point: reads the options, registers the scenes and runs the frame loop.
+#include <cstdio>
+
 #include "app/Demos.h"
 #include "app/Options.h"
 #include "app/RunBackend.h"
 #include "app/Scenes.h"
+#include "app/ScreenOpener.h"
 #include "platform/core/SceneManager.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +19,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.demo.empty()) return Demos::Run(options, options.demo);
-    RegisterScenes();
+    if (!options.screen.empty()) {
+        if (!ScreenOpener::Register(options.screen)) {
+            std::fprintf(stderr, "unknown screen '%s'\n", options.screen.c_str());
+            return 2;
+        }
+    } else {
+        RegisterScenes();
+    }
     SceneManager::LoadScene(0);
     return RunBackend(options);
 }

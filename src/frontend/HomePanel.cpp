@@ -4,8 +4,10 @@
 #include <string>
 
 #include "frontend/BackNavigation.h"
+#include "frontend/GameSettingsPanel.h"
 #include "frontend/MainMenuAAAAnimator.h"
 #include "frontend/PlayerStatsPanel.h"
+#include "frontend/StorePanel.h"
 #include "frontend/TeamSelectionPanel.h"
 #include "frontend/UnfinishedMatchPanel.h"
 #include "platform/core/Debug.h"
@@ -99,12 +101,14 @@ void HomePanel::PlayTournament() {
 }
 
 void HomePanel::OpenStore(bool ticketsTab) {
-    (void)ticketsTab;
-    AndroidToast::ShowToast(kNotInThisBuild, false);
+    BackNavigation::Install(this, [this] { ShowPanel(); });
+    if (StorePanel* store = StorePanel::Instance()) store->ShowPanel(ticketsTab);
+    HidePanel();
 }
 
 void HomePanel::OpenSettings() {
-    AndroidToast::ShowToast(kNotInThisBuild, false);
+    if (GameSettingsPanel* settings = GameSettingsPanel::Instance()) settings->ShowPanel();
+    HidePanel();
 }
 
 void HomePanel::OpenStats() {

@@ -97,3 +97,14 @@ void SoundController::UpdateAmbienceToggle() {
         Silence(ambienceSource);
     }
 }
+
+void SoundController::UpdateMusicVolume() {
+    if (duplicate || !musicSource) return;
+    musicSource->volume = GameState::musicVolume;
+}
+
+void SoundController::UpdateSFXVolume() {
+    if (duplicate) return;
+    for (AudioSource* source : {ambienceSource, effectsSource})
+        if (source) source->volume = GameState::soundVolume;
+}

@@ -32,6 +32,9 @@ public:
     void UpdateMusicToogle();
     // Only in the match scene: sound on starts the crowd, sound off silences crowd and effects.
     void UpdateAmbienceToggle();
+    // The volumes apply at once: music to the music, sound to the crowd and effects.
+    void UpdateMusicVolume();
+    void UpdateSFXVolume();
 
 private:
     bool duplicate = false;

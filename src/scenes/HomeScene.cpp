@@ -17,6 +17,8 @@
 #include "platform/ui/Text.h"
 #include "scenes/HomeSetupScreens.h"
 #include "scenes/MenuLook.h"
+#include "scenes/SettingsScreen.h"
+#include "scenes/StoreScreens.h"
 #include "services/AdLoadingPanel.h"
 #include "state/LoadTeamData.h"
 
@@ -195,6 +197,9 @@ HomePanel* HomeScene::Build() {
     HomeSetupScreens::BuildLineup(canvas);
     HomeSetupScreens::BuildUnfinishedMatch(canvas);
     BuildStats(canvas);
+    StoreScreens::BuildStore(canvas);
+    SettingsScreen::Build(canvas);
+    StoreScreens::BuildPopup(canvas);
     BuildLoadingScreen(home);
     return home;
 }

@@ -75,7 +75,10 @@ TeamPanelTeam TeamCard(const Ui::Widget& card, const char* name, const char* cap
     return team;
 }
 
-// A row of option buttons; returns their images (highlighted by the panel).
+}  // namespace
+
+namespace HomeSetupScreens {
+
 std::vector<Ref<Image>> OptionRow(const Ui::Widget& card, const char* name, int count, float y,
                                   float width, std::function<void(int)> choose,
                                   std::vector<Ref<Text>>* labels,
@@ -96,10 +99,6 @@ std::vector<Ref<Image>> OptionRow(const Ui::Widget& card, const char* name, int 
     }
     return images;
 }
-
-}  // namespace
-
-namespace HomeSetupScreens {
 
 void BuildTeamSelection(const Ui::Widget& canvas) {
     Ui::Widget card = MenuLook::CardPanel(canvas, "TeamSelection", "CHOOSE TEAMS", kCard);

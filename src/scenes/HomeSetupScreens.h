@@ -2,11 +2,26 @@
 // dialog, and the unfinished-match prompt. Each is built hidden on the given canvas.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
 #include "platform/ui/Ui.h"
+
+class Image;
+class Text;
 
 namespace HomeSetupScreens {
 void BuildTeamSelection(const Ui::Widget& canvas);
 void BuildMatchSettings(const Ui::Widget& canvas);
 void BuildLineup(const Ui::Widget& canvas);
 void BuildUnfinishedMatch(const Ui::Widget& canvas);
+
+// A centred row of `count` option buttons at height y, each calling `choose` with its position;
+// returns their images (highlighted by the panel) and, when asked, their labels.
+std::vector<Ref<Image>> OptionRow(const Ui::Widget& card, const char* name, int count, float y,
+                                  float width, std::function<void(int)> choose,
+                                  std::vector<Ref<Text>>* labels,
+                                  const std::vector<std::string>& texts);
 }  // namespace HomeSetupScreens

@@ -17,7 +17,7 @@ int& Level() {
 }  // namespace
 
 const std::vector<std::string>& QualitySettings::names() {
-    static const std::vector<std::string> n{"Low", "Medium", "High"};
+    static const std::vector<std::string> n{"Low", "Medium", "High", "Very High"};
     return n;
 }
 

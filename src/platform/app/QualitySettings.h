@@ -1,4 +1,4 @@
-// The graphics quality level the renderer reads (0 "Low", 1 "Medium", 2 "High").
+// The graphics quality level the renderer reads (0 "Low", 1 "Medium", 2 "High", 3 "Very High").
 #pragma once
 
 #include <string>

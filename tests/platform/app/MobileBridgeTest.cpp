@@ -215,7 +215,7 @@ TEST_F(BridgeTest, WifiToastAndQualityStandIns) {
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
     LogCapture log;
     QualitySettings::SetQualityLevel(7);
-    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 3);
     QualitySettings::SetQualityLevel(0);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);

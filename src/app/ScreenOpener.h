@@ -1,0 +1,15 @@
+// `--screen NAME`: starts the game on the home scene with one menu screen already open, for
+// screenshots and a quick look at a layout: home, teams, lineup, store, settings or popup (the
+// store's short-of-coins dialog). Nothing is stored beyond what the screen itself stores.
+#pragma once
+
+#include <string_view>
+
+class ScreenOpener {
+public:
+    static bool Exists(std::string_view name);
+    // Registers the scenes with the home scene opening that screen; false for an unknown name.
+    static bool Register(std::string_view name);
+    // Opens the screen on the live home scene.
+    static void Open(std::string_view name);
+};
