@@ -76,9 +76,10 @@ void HomePanel::RefreshHomeLeagueCard() {
 
 void HomePanel::PlayQuickPlay() {
     GameState::gameMode = GameMode::quickMatch;
+    // Teams first, so the saved match is checked against them as the resume will check it.
+    if (LoadTeamData* loader = LoadTeamData::Instance()) loader->LoadWorldCupTeams();
     const std::string saved = SavedMatchStore::GetSavedMatchXml();
     Debug::Log("Saved quick match: " + saved);
-    if (LoadTeamData* loader = LoadTeamData::Instance()) loader->LoadWorldCupTeams();
     ShowPlayer(false);
     GameState::matchFormat = "oneday";
     if (!saved.empty() && SavedMatchStore::PeekSavedMatchTeams()) {

@@ -481,6 +481,18 @@ void CheckFit(const Staged& s, std::size_t myPlayers, std::size_t opponentPlayer
         !inSquad(batting, s.Int(&G::NonStrikerIndex)) ||
         !inSquad(bowling, s.Int(&G::CurrentBowlerIndex)))
         throw XmlError("its batsmen or bowler are outside the squads");
+}
+
+// What the text alone must hold, checked by the menus' read and peek as by the resume: a match
+// in a third innings "finished" without a chase and was offered again at every visit.
+void CheckState(const Staged& s) {
+    const int innings = s.Int(&G::currentInnings);
+    const int lastInnings = G::gameMode == GameMode::testMatch ? 3 : 1;
+    if (innings < 0 || innings > lastInnings)
+        throw XmlError("its innings " + std::to_string(innings) + " is not 0.." +
+                       std::to_string(lastInnings));
+    if (s.Int(&G::StrikerIndex) == s.Int(&G::NonStrikerIndex))
+        throw XmlError("the same batsman is at both ends");
     const int overs = s.Int(&G::oversSelectedIndex);
     if (overs < 0 || static_cast<std::size_t>(overs) >= G::oversTable.size())
         throw XmlError("its overs choice " + std::to_string(overs) + " is not in the table");
@@ -501,6 +513,7 @@ Reading Read(std::string_view text, bool fitTeams) {
     const XmlNodeMap& players = detail.Child("players");
     const XmlNodeList* myPlayers = players.Child("myteam").Children("player");
     const XmlNodeList* opponentPlayers = players.Child("oppteam").Children("player");
+    CheckState(r.staged);
     if (fitTeams) {
         CheckFit(r.staged, Count(myPlayers), Count(opponentPlayers));
         r.mine = G::teams[r.myIndex];
@@ -596,7 +609,8 @@ std::string SavedMatchStore::GetSavedMatchXml() {
     if (key.empty() || !Prefs::HasKey(key)) return "";
     std::string text = Prefs::GetString(key);
     try {
-        Read(text, false);
+        // With the competition's teams loaded, the same check as the resume.
+        Read(text, !G::teams.empty());
         return text;
     } catch (const std::exception& e) {
         Discard(e.what());

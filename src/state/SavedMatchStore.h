@@ -52,7 +52,8 @@ public:
 
     // ---- Reading ----
     // The stored snapshot of the current mode; "" when there is none, or when the stored text
-    // does not read (it is then reported and discarded).
+    // does not read (it is then reported and discarded). With teams loaded it must also fit
+    // them, as the resume demands, so no match is offered that the resume would refuse.
     static std::string GetSavedMatchXml();
     // Sets only myTeamIndex and opponentTeamIndex from the stored snapshot. False, with the
     // snapshot reported and discarded, when it does not read.

@@ -352,6 +352,9 @@ TEST_F(SavedMatchStoreTest, SnapshotThatDoesNotReadIsDiscardedUntouched) {
         replace("<CurrentBowlerIndex>9<", "<CurrentBowlerIndex>-1<"),  // outside the squad
         replace("<oversSelectedIndex>3<", "<oversSelectedIndex>10<"),  // outside the table
         replace("<ballUpdate>41W<", "<ballUpdate>41W1111<"),           // seven balls an over
+        replace("<currentInnings>1<", "<currentInnings>2<"),           // a third innings
+        replace("<currentInnings>1<", "<currentInnings>-1<"),          // before the first
+        replace("<NonStrikerIndex>6<", "<NonStrikerIndex>4<"),         // one batsman, both ends
         replace(" name=\"Mc", " nome=\"Mc"),                           // attribute missing
         extraPlayer,                                                   // more than the squad
         "</SavedDetail>" + good,                                       // closes nothing
@@ -369,10 +372,22 @@ TEST_F(SavedMatchStoreTest, SnapshotThatDoesNotReadIsDiscardedUntouched) {
         EXPECT_FALSE(Prefs::HasKey("QuickMatch"));
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
     }
-    // A text that does not parse is no saved match to the menus either.
-    Prefs::SetString("QuickMatch", "<SavedDetail>");
-    EXPECT_EQ(S::GetSavedMatchXml(), "");
-    EXPECT_FALSE(Prefs::HasKey("QuickMatch"));
+    // What the resume refuses is no saved match to the menus either: their read and peek
+    // discard it too, with or without the teams loaded.
+    for (const std::string& text : {std::string("<SavedDetail>"), bad[11], bad[13], bad[5]}) {
+        SCOPED_TRACE(text.substr(0, 80));
+        Prefs::SetString("QuickMatch", text);
+        EXPECT_EQ(S::GetSavedMatchXml(), "");
+        EXPECT_FALSE(Prefs::HasKey("QuickMatch"));
+        Prefs::SetString("QuickMatch", text);
+        EXPECT_FALSE(S::PeekSavedMatchTeams());
+        EXPECT_FALSE(Prefs::HasKey("QuickMatch"));
+    }
+    const auto teams = G::teams;
+    G::teams.clear();
+    Prefs::SetString("QuickMatch", bad[11]);
+    EXPECT_EQ(S::GetSavedMatchXml(), "") << "the innings needs no teams to be checked";
+    G::teams = teams;
     Prefs::SetString("QuickMatch", good);
     G::teams.resize(3);
     EXPECT_FALSE(S::PeekSavedMatchTeams());  // team 5 is not among those loaded
