@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "services/AndroidToast.h"
 #include "state/GameState.h"
 #include "state/UserDataStore.h"
 
@@ -87,6 +88,8 @@ const MethodTable* InitializeGame::Methods() const {
 }
 
 void InitializeGame::Start() {
+    if (Prefs::TakeStoreReset())
+        AndroidToast::ShowToast("Saved data could not be read; starting afresh", true);
     GetUserTicketDetails();
     GetUserCoinDetails();
     UserDataStore::LoadSettings();

@@ -4,10 +4,12 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "platform/core/Debug.h"
 
@@ -42,6 +44,7 @@ public:
         deleted.clear();
     }
     bool Save();
+    bool storeReset = false;  // a fresh store replaced one that could not be read
     void Close() {
         CloseDb();
         values.clear();
@@ -53,6 +56,7 @@ public:
 
 private:
     void Open();
+    bool OpenDb(const std::string& path);
     void CloseDb() {
         if (db) sqlite3_close(db);
         db = nullptr;
@@ -77,26 +81,69 @@ Store& TheStore() {
     return s;
 }
 
+// "prefs.db" -> "prefs.db.broken-20260131-142501": kept for a look, out of the game's way.
+std::filesystem::path DatedAside(const std::filesystem::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path aside = file;
+    aside += std::string(".broken-") + stamp;
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = file;
+        aside += std::string(".broken-") + stamp + "-" + std::to_string(n);
+    }
+    return aside;
+}
+
+bool Store::OpenDb(const std::string& path) {
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        CloseDb();
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    // Quietly: a file that is not a database fails here, and the caller reports it once.
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db,
+                     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT "
+                     "NULL, value TEXT NOT NULL)",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+        CloseDb();
+        return false;
+    }
+    return true;
+}
+
 void Store::Open() {
     if (loaded) return;
     loaded = true;
     std::filesystem::path dir = Prefs::DataDirectory();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    std::string path = (dir / "prefs.db").string();
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
-        Debug::LogError("prefs: cannot open " + path + "; preferences will not be kept");
-        CloseDb();
-        return;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=NORMAL");
-    if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
-              "value TEXT NOT NULL)")) {
-        Debug::LogError("prefs: " + path +
-                        " is unreadable; starting with defaults (the file is left as it is)");
-        CloseDb();
+    const std::filesystem::path file = dir / "prefs.db";
+    const std::string path = file.string();
+    if (!OpenDb(path)) {
+        // A store that cannot be read would refuse every save for good: move it aside (with its
+        // journal files) and start a fresh one.
+        const std::filesystem::path aside = DatedAside(file);
+        std::filesystem::rename(file, aside, ec);
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::filesystem::path extra = file;
+            extra += suffix;
+            std::filesystem::path extraAside = aside;
+            extraAside += suffix;
+            std::error_code ignored;
+            if (std::filesystem::exists(extra)) std::filesystem::rename(extra, extraAside, ignored);
+        }
+        if (ec || !OpenDb(path)) {
+            Debug::LogError("prefs: cannot open " + path + "; preferences will not be kept");
+            return;
+        }
+        Debug::LogWarning("prefs: " + path + " could not be read; kept as " + aside.string() +
+                          " and a fresh store started");
+        storeReset = true;
         return;
     }
     sqlite3_stmt* st = nullptr;
@@ -215,6 +262,19 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 
 bool Prefs::HasKey(std::string_view key) {
     return Find(key) != nullptr;
+}
+
+bool Prefs::TakeStoreReset() {
+    Store& store = TheStore();
+    store.Values();
+    return std::exchange(store.storeReset, false);
+}
+
+std::vector<std::string> Prefs::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : TheStore().Values())
+        keys.push_back(key);
+    return keys;
 }
 
 void Prefs::DeleteKey(std::string_view key) {

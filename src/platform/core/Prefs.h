@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Prefs {
 public:
@@ -16,10 +17,16 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static bool HasKey(std::string_view key);
+    // Every key held, in order.
+    static std::vector<std::string> Keys();
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Writes all changes in one transaction; false (and logged) when the disk refused it.
     static bool Save();
+
+    // True once after a store that could not be read was moved aside (kept beside it under a
+    // dated name) and a fresh one made, so the game can tell the player.
+    static bool TakeStoreReset();
 
     // The folder the store lives in (created on first use).
     static std::string DataDirectory();

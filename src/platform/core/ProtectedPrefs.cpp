@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Prefs.h"
@@ -18,6 +19,31 @@
 namespace {
 
 std::optional<std::string> secret;
+constexpr std::string_view kSealedPrefix = "pp1:";
+// A sealed marker: when it fails, the key itself has changed since the values were sealed.
+constexpr std::string_view kKeyCheck = "ProtectedPrefsKeyCheck";
+
+std::vector<std::string> SealedKeys() {
+    std::vector<std::string> keys;
+    for (const std::string& key : Prefs::Keys())
+        if (key != kKeyCheck && Prefs::GetString(key).rfind(kSealedPrefix, 0) == 0)
+            keys.push_back(key);
+    return keys;
+}
+
+// Sealed values under a lost or changed key can never pass their check again: drop them all,
+// naming them in one warning, rather than warning at every read for ever.
+void ResetSealedValues(const char* why) {
+    const std::vector<std::string> keys = SealedKeys();
+    if (keys.empty()) return;
+    std::string names;
+    for (const std::string& key : keys) {
+        names += (names.empty() ? "" : ", ") + key;
+        Prefs::DeleteKey(key);
+    }
+    Debug::LogWarning(std::string("protected prefs: the install key ") + why + "; reset " +
+                      std::to_string(keys.size()) + " sealed values: " + names);
+}
 
 std::string LoadSecret() {
     if (const char* k = std::getenv("CRICKET_PREFS_KEY"); k && *k) return k;
@@ -28,6 +54,7 @@ std::string LoadSecret() {
         std::string s;
         if (in && std::getline(in, s) && s.size() >= 32) return s;
     }
+    ResetSealedValues("is missing");
     std::random_device rd;
     std::string s;
     const char* hex = "0123456789abcdef";
@@ -47,8 +74,14 @@ std::string LoadSecret() {
     return s;
 }
 
+std::optional<std::string> Open(std::string_view key, char type, bool warn = true);
+void Seal(std::string_view key, char type, const std::string& value);
+
 const std::string& Secret() {
-    if (!secret) secret = LoadSecret();
+    if (secret) return *secret;
+    secret = LoadSecret();
+    if (Prefs::HasKey(kKeyCheck) && !Open(kKeyCheck, 's', false)) ResetSealedValues("has changed");
+    if (!Prefs::HasKey(kKeyCheck) || !Open(kKeyCheck, 's', false)) Seal(kKeyCheck, 's', "ok");
     return *secret;
 }
 
@@ -102,18 +135,28 @@ void Seal(std::string_view key, char type, const std::string& value) {
 }
 
 // The value, when the key holds a sealed value of `type` that passes its check.
-std::optional<std::string> Open(std::string_view key, char type, bool warn = true) {
+std::optional<std::string> Open(std::string_view key, char type, bool warn) {
+    Secret();  // first: loading the key may reset the stored values
     if (!Prefs::HasKey(key)) return std::nullopt;
     std::string stored = Prefs::GetString(key, "");
+    // A value that is not what was sealed is dropped, so it is named once and then reads as
+    // unset.
     auto fail = [&](const char* why) -> std::optional<std::string> {
-        if (warn)
-            Debug::LogWarning("protected prefs: value of '" + std::string(key) + "' " + why +
-                              "; ignoring it");
+        if (!warn) return std::nullopt;
+        Debug::LogWarning("protected prefs: value of '" + std::string(key) + "' " + why +
+                          "; reset to its default");
+        Prefs::DeleteKey(key);
         return std::nullopt;
     };
-    if (stored.rfind("pp1:", 0) != 0 || stored.size() < 8 || stored[5] != ':')
+    if (stored.rfind(kSealedPrefix, 0) != 0 || stored.size() < 8 || stored[5] != ':')
         return fail("is not sealed");
-    if (stored[4] != type) return fail("has another type");
+    if (stored[4] != type) {
+        // Read as another type: the caller's mistake, not tampering; the value stays.
+        if (warn)
+            Debug::LogWarning("protected prefs: value of '" + std::string(key) +
+                              "' has another type; ignoring it");
+        return std::nullopt;
+    }
     size_t colon = stored.find(':', 6);
     if (colon == std::string::npos) return fail("is malformed");
     auto mixed = Unhex(std::string_view(stored).substr(6, colon - 6));

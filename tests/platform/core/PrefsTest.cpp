@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/core/Debug.h"
 #include "support/RuntimeTest.h"
@@ -189,3 +192,66 @@ TEST(Prefs, AFailedSaveKeepsItsChangesForTheNextOne) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> FilesStartingWith(const std::string& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+TEST(Prefs, AStoreThatCannotBeReadIsMovedAsideAndAFreshOneKeepsSaves) {
+    TempDataDir dir;
+    Prefs::Close();
+    {
+        std::ofstream broken(dir.path + "/prefs.db", std::ios::binary);
+        broken << std::string(4096, '\x5a');
+    }
+    LogCapture logs;
+    EXPECT_EQ(Prefs::GetInt("PlayerCountryIndex", -1), -1);
+    EXPECT_EQ(logs.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(logs.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(Prefs::TakeStoreReset());
+    EXPECT_FALSE(Prefs::TakeStoreReset()) << "told once";
+    const auto aside = FilesStartingWith(dir.path, "prefs.db.broken-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(dir.path + "/" + aside[0]), 4096u) << "kept as it was";
+    Prefs::SetInt("PlayerCountryIndex", 4);
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::Close();
+    EXPECT_EQ(Prefs::GetInt("PlayerCountryIndex", -1), 4);
+    EXPECT_FALSE(Prefs::TakeStoreReset());
+}
+
+TEST(ProtectedPrefs, ALostOrChangedInstallKeyResetsTheSealedValuesInOneWarning) {
+    for (bool lost : {true, false}) {
+        SCOPED_TRACE(lost ? "key file lost" : "key changed");
+        TempDataDir dir;
+        ProtectedPrefs::SetInt("userCoins", 500);
+        ProtectedPrefs::SetString("PlayerName", "Ann");
+        Prefs::SetInt("PrivacyPolicy", 1);
+        Prefs::Save();
+        Prefs::Close();
+        ProtectedPrefs::ResetKey();
+        if (lost) {
+            std::filesystem::remove(dir.path + "/prefs.key");
+        } else {
+            std::ofstream key(dir.path + "/prefs.key", std::ios::trunc);
+            key << std::string(64, 'c') << "\n";
+        }
+        LogCapture logs;
+        EXPECT_EQ(ProtectedPrefs::GetInt("userCoins", -1), -1);
+        EXPECT_EQ(ProtectedPrefs::GetString("PlayerName", "none"), "none");
+        ASSERT_EQ(logs.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(logs.Contains("userCoins"));
+        EXPECT_TRUE(logs.Contains("PlayerName"));
+        EXPECT_EQ(Prefs::GetInt("PrivacyPolicy"), 1) << "plain values are not sealed";
+        ProtectedPrefs::SetInt("userCoins", 20);
+        EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 20);
+    }
+}
