@@ -166,11 +166,12 @@ namespace {
 LineupPanel::Rows LineupColumn(const Ui::Widget& card, const char* name, float x,
                                LineupPanel* panel, int firstSlot, Ref<Text>& teamName,
                                FlagView& flag) {
-    Ui::Widget column = Ui::Node(card, name).Size(470, 440).Pos(x, 20);
+    Ui::Widget column = Ui::Node(card, name).Size(470, 440).Pos(x, -25);
     Ui::Widget tile = MenuLook::FlagTile(column, "Flag", {64, 40}).Pos(-190, 200);
     flag.tile = tile.Get<Image>();
     flag.label = tile.transform()->Find("Label")->gameObject->GetComponent<Text>();
-    teamName = MenuLook::Caption(column, "TeamName", "", 24, MenuLook::ink, {360, 40})
+    // On the card's header band.
+    teamName = MenuLook::Caption(column, "TeamName", "", 24, Color::white(), {360, 40})
                    .Pos(30, 200)
                    .Get<Text>();
     LineupPanel::Rows rows;

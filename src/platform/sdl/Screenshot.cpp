@@ -5,9 +5,20 @@
 #include <stb/stb_image_write.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "platform/core/Debug.h"
+
+bool Screenshot::CanWrite(const std::string& path) {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(path, ec);
+    const bool ok = static_cast<bool>(std::ofstream(path, std::ios::app));
+    if (ok && !existed) std::filesystem::remove(path, ec);
+    if (!ok) Debug::LogError("screenshot: cannot write " + path + "; not starting");
+    return ok;
+}
 
 bool Screenshot::Save(const std::string& path, int width, int height) {
     if (width <= 0 || height <= 0) {

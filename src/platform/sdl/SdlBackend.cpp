@@ -140,7 +140,8 @@ int Session::Loop(int frames, const std::string& screenshotPath) {
             Screen::height = height;
         }
         events->Poll();
-        if (rt.quitRequested()) break;
+        // Closing the window still draws and saves a wanted screenshot (this frame is the last).
+        if (rt.quitRequested() && screenshotPath.empty()) break;
         Uint64 start = SDL_GetPerformanceCounter();
         float dt = previous ? static_cast<float>((start - previous) / frequency)
                             : 1.0f / std::max(Time::targetFrameRate, 1);
@@ -165,6 +166,7 @@ int Session::Loop(int frames, const std::string& screenshotPath) {
 
 int SdlBackend::Run(int frames, const std::string& screenshotPath) {
     Application::isHeadless = false;
+    if (!screenshotPath.empty() && !Screenshot::CanWrite(screenshotPath)) return 1;
     Session session;
     if (!session.Open()) return 1;
     return session.Loop(frames, screenshotPath);
