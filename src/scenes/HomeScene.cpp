@@ -28,17 +28,6 @@ Text* LabelOf(const Ui::Widget& w) {
     return w.transform()->Find("Label")->gameObject->GetComponent<Text>();
 }
 
-// A balance chip on the top bar; returns its value label.
-Text* Balance(const Ui::Widget& bar, const char* name, const char* icon, float x) {
-    Ui::Widget chip = Ui::Image(bar, name, "UI/Chip").Size(190, 54).Pos(x, 0);
-    chip.RaycastTarget(false);
-    Ui::Image(chip, "Icon", icon).Anchor({0.0f, 0.5f}).Size(44, 44).Pos(8, 0).RaycastTarget(false);
-    return MenuLook::Caption(chip, "Value", "", 24, MenuLook::ink, {120, 54})
-        .Anchor({0.0f, 0.5f})
-        .Pos(60, 0)
-        .Get<Text>();
-}
-
 void TopBar(const Ui::Widget& menu, HomePanel* home, MainMenuAAAAnimator* animator) {
     Ui::Widget bar = Ui::Panel(menu, "TopBar", HexColor(0x0b1a36, 0.85f))
                          .Anchor({0.0f, 1.0f}, {1.0f, 1.0f})
@@ -57,8 +46,8 @@ void TopBar(const Ui::Widget& menu, HomePanel* home, MainMenuAAAAnimator* animat
                               .Anchor({0.0f, 0.5f})
                               .Pos(116, -18)
                               .Get<Text>();
-    home->coins.push_back(Balance(bar, "Coins", "UI/Coin", 330));
-    home->tickets.push_back(Balance(bar, "Tickets", "UI/Ticket", 540));
+    home->coins.push_back(MenuLook::BalanceChip(bar, "Coins", "UI/Coin", {330, 0}));
+    home->tickets.push_back(MenuLook::BalanceChip(bar, "Tickets", "UI/Ticket", {540, 0}));
     animator->topBar = bar.rect();
 }
 

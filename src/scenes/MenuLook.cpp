@@ -116,3 +116,14 @@ Image* MenuLook::LoadingBar(const Ui::Widget& parent) {
         .RaycastTarget(false)
         .Get<::Image>();
 }
+
+::Text* MenuLook::BalanceChip(const Ui::Widget& parent, std::string_view name,
+                              std::string_view icon, Vector2 pos) {
+    Ui::Widget chip = Ui::Image(parent, name, "UI/Chip").Size(190, 54).Pos(pos.x, pos.y);
+    chip.RaycastTarget(false);
+    Ui::Image(chip, "Icon", icon).Anchor({0.0f, 0.5f}).Size(44, 44).Pos(8, 0).RaycastTarget(false);
+    return Caption(chip, "Value", "0", 24, ink, {120, 54})
+        .Anchor({0.0f, 0.5f})
+        .Pos(60, 0)
+        .Get<::Text>();
+}

@@ -8,6 +8,8 @@
 #include "platform/core/Math.h"
 #include "platform/ui/Ui.h"
 
+class Text;
+
 // 0xRRGGBB as a colour.
 constexpr Color HexColor(unsigned hex, float alpha = 1.0f) {
     return {static_cast<float>((hex >> 16) & 0xff) / 255.0f,
@@ -52,6 +54,9 @@ public:
                                       std::string_view label, Vector2 size);
     // The loading bar along the bottom of a screen, clear of every button; returns its fill.
     static Image* LoadingBar(const Ui::Widget& parent);
+    // A wallet balance: the icon and the number on a light chip; returns the number's label.
+    static ::Text* BalanceChip(const Ui::Widget& parent, std::string_view name,
+                               std::string_view icon, Vector2 pos);
     // A flag tile: the abbreviation on a coloured rounded tile; returns the tile (its "Label"
     // child is the text).
     static Ui::Widget FlagTile(const Ui::Widget& parent, std::string_view name, Vector2 size);

@@ -26,16 +26,6 @@ Text* LabelOf(const Ui::Widget& w) {
     return w.transform()->Find("Label")->gameObject->GetComponent<Text>();
 }
 
-Ref<Text> Wallet(const Ui::Widget& card, const char* name, const char* icon, float x) {
-    Ui::Widget chip = Ui::Image(card, name, "UI/Chip").Size(200, 54).Pos(x, 140);
-    chip.RaycastTarget(false);
-    Ui::Image(chip, "Icon", icon).Anchor({0.0f, 0.5f}).Size(44, 44).Pos(8, 0).RaycastTarget(false);
-    return MenuLook::Caption(chip, "Value", "0", 24, MenuLook::ink, {130, 54})
-        .Anchor({0.0f, 0.5f})
-        .Pos(60, 0)
-        .Get<Text>();
-}
-
 // A tile with a caption, an icon and an action button; returns the caption and button labels.
 std::pair<Text*, Text*> Tile(const Ui::Widget& parent, const std::string& name, float x,
                              const char* icon, const char* buttonText, bool primary,
@@ -62,8 +52,8 @@ void BuildStore(const Ui::Widget& canvas) {
     Ui::Widget card = MenuLook::CardPanel(canvas, "Store", "STORE", kCard);
     auto* store = GameObject::Create("StorePanel")->AddComponent<StorePanel>();
     store->Panel = RootOf(card);
-    store->userCoins = Wallet(card, "Coins", "UI/Coin", -110);
-    store->userTickets = Wallet(card, "Tickets", "UI/Ticket", 110);
+    store->userCoins = MenuLook::BalanceChip(card, "Coins", "UI/Coin", {-110, 140});
+    store->userTickets = MenuLook::BalanceChip(card, "Tickets", "UI/Ticket", {110, 140});
     store->SelectedTab = kTabOn;
     store->UnselectedTab = kTabOff;
     Ui::Widget coinsTab = MenuLook::SecondaryButton(card, "CoinsTab", "COINS", {220, 56})
