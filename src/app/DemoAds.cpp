@@ -5,7 +5,8 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/MenuLook.h"
 #include "services/QVAdManager.h"
-#include "services/standins/StandinAdNetwork.h"
+#include "services/QVAdmobNetwork.h"
+#include "services/QVApplovinNetwork.h"
 
 namespace {
 

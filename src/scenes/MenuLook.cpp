@@ -6,6 +6,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -52,4 +53,43 @@ Ui::Widget MenuLook::Caption(const Ui::Widget& parent, std::string_view name, st
         .Color(color)
         .Style(FontStyle::Bold)
         .Align(align);
+}
+
+namespace {
+
+constexpr float kCardShadow = 24;
+
+Ui::Widget StyledButton(const Ui::Widget& parent, std::string_view name, std::string_view label,
+                        Vector2 size, const char* sprite, Color ink, float lift) {
+    Ui::Widget button = Ui::Button(parent, name, label)
+                            .Size(size.x, size.y)
+                            .Sprite(sprite)
+                            .FontSize(24)
+                            .Style(FontStyle::Bold);
+    if (Transform* text = button.transform()->Find("Label")) {
+        text->gameObject->GetComponent<Text>()->color = ink;
+        text->gameObject->GetComponent<RectTransform>()->anchoredPosition = {0, lift};
+    }
+    return button;
+}
+
+}  // namespace
+
+Ui::Widget MenuLook::PrimaryButton(const Ui::Widget& parent, std::string_view name,
+                                   std::string_view label, Vector2 size) {
+    // The label sits on the raised face, above the darker base.
+    return StyledButton(parent, name, label, size, "UI/ButtonGreen", Color::white(), 3);
+}
+
+Ui::Widget MenuLook::SecondaryButton(const Ui::Widget& parent, std::string_view name,
+                                     std::string_view label, Vector2 size) {
+    return StyledButton(parent, name, label, size, "UI/Field", ink, 0);
+}
+
+Ui::Widget MenuLook::Card(const Ui::Widget& parent, std::string_view name, Vector2 size) {
+    Ui::Widget card = Ui::Node(parent, name).Size(size.x, size.y);
+    Ui::Image(card, "Card", "UI/Card")
+        .Size(size.x + 2 * kCardShadow, size.y + 2 * kCardShadow)
+        .RaycastTarget(true);
+    return card;
 }

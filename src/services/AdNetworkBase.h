@@ -16,8 +16,6 @@ struct AdUnits {
 class AdNetworkBase {
 public:
     using Done = std::function<void(AdResult)>;
-    using Paid =
-        std::function<void(const AdImpressionInfo&, int64_t micros, const std::string& currency)>;
 
     virtual ~AdNetworkBase() = default;
 
@@ -44,9 +42,4 @@ public:
     virtual void ShowMREC(int /*sdkPosition*/) {}
     virtual void HideMREC() {}
     virtual void DestroyMREC() {}
-
-    // Set by the ad manager: around every full-screen ad, and for revenue.
-    std::function<void()> hideAllBanners;
-    std::function<void()> resumeAllBanners;
-    Paid onPaid;
 };
