@@ -442,48 +442,70 @@ int QVAdManager::SdkPosition(int code) {
                                                                           : kSdkCentre;
 }
 
+// While full-screen content holds the banners (holds > 0), a wish to show or hide one is kept
+// for the moment the last hold ends, so nothing shows over an ad or the no-internet popup.
 void QVAdManager::ShowBanner() {
     if (MonetizationPrefs::AreAdsRemoved() || duplicate) return;
+    if (bannerHolds > 0) {
+        savedBannerStatus = true;
+        return;
+    }
     EnsureServices();
     bannerStatus = true;
     admob->ShowBanner(AdmobBannerPos(), config.bannerSize == BannerSize::Half);
 }
 
 void QVAdManager::HideBanner() {
+    if (bannerHolds > 0) savedBannerStatus = false;
     bannerStatus = false;
     if (admob) admob->HideBanner();
 }
 
 void QVAdManager::DestroyBanner() {
+    if (bannerHolds > 0) savedBannerStatus = false;
     bannerStatus = false;
     if (admob) admob->DestroyBanner();
 }
 
 void QVAdManager::ShowMREC() {
     if (MonetizationPrefs::AreAdsRemoved() || duplicate) return;
+    if (bannerHolds > 0) {
+        savedMrecStatus = true;
+        return;
+    }
     EnsureServices();
     mrecStatus = true;
     admob->ShowMREC(AdmobMrecPos());
 }
 
 void QVAdManager::HideMREC() {
+    if (bannerHolds > 0) savedMrecStatus = false;
     mrecStatus = false;
     if (admob) admob->HideMREC();
 }
 
 void QVAdManager::DestroyMREC() {
+    if (bannerHolds > 0) savedMrecStatus = false;
     mrecStatus = false;
     if (admob) admob->DestroyMREC();
 }
 
+// Holds nest (an ad under the popup, an ad that fails while another shows): the wishes are
+// saved by the first and given back by the last.
 void QVAdManager::HideAllBanners() {
-    savedBannerStatus = bannerStatus;
-    savedMrecStatus = mrecStatus;
-    HideBanner();
-    HideMREC();
+    if (bannerHolds++ == 0) {
+        savedBannerStatus = bannerStatus;
+        savedMrecStatus = mrecStatus;
+    }
+    bannerStatus = mrecStatus = false;
+    if (admob) {
+        admob->HideBanner();
+        admob->HideMREC();
+    }
 }
 
 void QVAdManager::ResumeAllBanners() {
+    if (bannerHolds > 0 && --bannerHolds > 0) return;
     if (savedBannerStatus) ShowBanner();
     if (savedMrecStatus) ShowMREC();
 }

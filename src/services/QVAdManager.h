@@ -175,6 +175,7 @@ private:
     bool interstitialPending = false;
     bool bannerStatus = false, mrecStatus = false;
     bool savedBannerStatus = false, savedMrecStatus = false;
+    int bannerHolds = 0;  // full-screen ads and popups holding the banners away
     uint64_t rewardSerial = 0, rewardToken = 0;
     OwnedCallback<> rewardCallback;
     std::optional<AdsRemoteSettings> remoteSettingsCache;

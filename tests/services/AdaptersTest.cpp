@@ -94,7 +94,8 @@ TEST_F(AdsTest, AFailedAdNetworkLoadWaitsForTheNextReadinessTest) {
     admob.ShowInterstitial([&](AdResult r) { result = r; });
     ASSERT_TRUE(Settle([&] { return Showing() != nullptr; }));
     PressClose();
-    ASSERT_TRUE(Settle([&] { return result.has_value(); }));
+    ASSERT_TRUE(Settle(
+        [&] { return result.has_value() && !admob.service().IsLoading(AdFormat::Interstitial); }));
     const int afterClose = Requests(admob.service(), AdFormat::Interstitial);
     Frames(600);
     EXPECT_EQ(Requests(admob.service(), AdFormat::Interstitial), afterClose) << "no retry";

@@ -37,6 +37,7 @@ public:
         if (configure) configure(ads->config);
         ads->standinSettings = StandinSettings{};
         ads->standinSettings.Immediate();
+        ads->standinSettings.consent.required = false;  // no form unless a test asks for one
         if (tweak) tweak(ads->standinSettings);
         Frames(1);  // Start: defaults registered, the loading panel made
         return ads;

@@ -63,6 +63,26 @@ TEST_F(NoInternet, APopupOverAPausedGameLeavesItPausedAndMuted) {
     EXPECT_TRUE(AudioListener::pause);
 }
 
+TEST_F(NoInternet, AnAdClosedUnderThePopupLeavesTheBannerAwayUntilThePopupGoes) {
+    StartAds();
+    ads->ShowBanner();
+    auto& network = ads->AdNetwork().service();
+    ASSERT_TRUE(Settle([&] { return network.IsViewVisible(AdFormat::Banner); }));
+    Frames(60 * 4);
+    ASSERT_TRUE(ads->ShowRewarded([] {}));
+    ASSERT_TRUE(Settle([&] { return Showing() != nullptr; }));
+    ads->ShowInternetPanel(true);
+    ASSERT_NE(Popup(), nullptr);
+    PressClose();
+    Frames(5);
+    ASSERT_TRUE(Settle([&] { return Showing() == nullptr && ads->HasRewarded(); }));
+    EXPECT_FALSE(network.IsViewVisible(AdFormat::Banner)) << "nothing over the popup";
+    ads->ShowInternetPanel(false);
+    Frames(1);
+    EXPECT_TRUE(network.IsViewVisible(AdFormat::Banner));
+    EXPECT_TRUE(ads->BannerStatus());
+}
+
 struct NeverCase {
     const char* name;
     bool adsRemoved;
@@ -131,7 +151,9 @@ TEST_P(Retry, TheRetryButtonClosesSaysSoOrOpensTheWifiSettings) {
     button->gameObject->GetComponent<Button>()->onClick.Invoke();
     Frames(1);
     EXPECT_EQ(MobileBridge::ToastLog().size() > toasts, c.toast);
-    if (c.toast) EXPECT_EQ(MobileBridge::ToastLog().back(), "No Internet Connection!");
+    if (c.toast) {
+        EXPECT_EQ(MobileBridge::ToastLog().back(), "No Internet Connection!");
+    }
     EXPECT_EQ(MobileBridge::wifiSettingsRequests() > wifi, c.wifi);
     EXPECT_EQ(Popup() == nullptr, c.closes);
 }

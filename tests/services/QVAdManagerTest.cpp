@@ -435,8 +435,10 @@ TEST_F(AdsTest, BannerAndMrecPlaceholdersSitInTheirPlacesAndHideAroundFullScreen
     ads->ShowBanner();
     ads->ShowMREC();
     auto& network = ads->AdNetwork().service();
-    EXPECT_TRUE(network.IsViewVisible(AdFormat::Banner));
-    EXPECT_TRUE(network.IsViewVisible(AdFormat::MRec));
+    // Views load once the network is up and show as soon as they are wanted and loaded.
+    ASSERT_TRUE(Settle([&] {
+        return network.IsViewVisible(AdFormat::Banner) && network.IsViewVisible(AdFormat::MRec);
+    }));
     ASSERT_TRUE(ads->ShowRewarded([] {}));
     ASSERT_TRUE(Settle([&] { return Showing() != nullptr; }));
     EXPECT_FALSE(network.IsViewVisible(AdFormat::Banner));

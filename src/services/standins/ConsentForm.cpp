@@ -16,9 +16,9 @@ Ui::Widget Page(const Ui::Widget& card, const char* name, const char* title, con
     MenuLook::Caption(page, "Title", title, 30, Color::white(), {kCardWidth - 40, kHeader},
                       TextAnchor::MiddleCenter)
         .Anchor({0.5f, 1.0f});
-    MenuLook::Caption(page, "Body", body, 22, MenuLook::ink, {kCardWidth - 100, 150},
+    MenuLook::Caption(page, "Body", body, 22, MenuLook::ink, {kCardWidth - 120, 150},
                       TextAnchor::MiddleCenter)
-        .Pos(0, 45);
+        .Pos(0, 15);
     return page;
 }
 
@@ -36,9 +36,9 @@ ConsentForm* ConsentForm::Build(bool manage, std::function<void(bool)> onAnswer)
     Ui::Widget card = MenuLook::Card(canvas, "ConsentCard", {kCardWidth, kCardHeight});
 
     Ui::Widget choice = Page(card, "ChoicePage", "YOUR PRIVACY",
-                             "We and our ad partners use data from this device to show ads\n"
-                             "that suit you and to measure them. You can change this at any\n"
-                             "time from the settings.");
+                             "We and our ad partners use data from this device to show ads "
+                             "that suit you and to measure them. You can change your choice "
+                             "at any time in the settings.");
     MenuLook::PrimaryButton(choice, acceptButtonName, "ACCEPT ALL").Pos(-175, -160).OnClick([ref] {
         if (ref) ref->Accept();
     });
@@ -49,8 +49,8 @@ ConsentForm* ConsentForm::Build(bool manage, std::function<void(bool)> onAnswer)
         });
 
     Ui::Widget options = Page(card, "ManagePage", "PRIVACY OPTIONS",
-                              "Without personalised ads you still see ads, chosen\n"
-                              "without your data.");
+                              "Without personalised ads you still see ads, chosen without "
+                              "your data.");
     Ui::Widget toggle =
         Ui::Toggle(options, "PersonalisedToggle", "PERSONALISED ADS", false).Pos(-120, -60);
     if (Transform* label = toggle.transform()->Find("Label"))

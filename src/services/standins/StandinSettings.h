@@ -38,7 +38,9 @@ struct AnalyticsSettings {
 struct ConsentSettings {
     bool settles = true;  // false: the update never answers, so the ad manager's time-out runs
     float latencySeconds = 0.2f;
-    bool required = false;    // the player is where the GDPR applies: a form until answered
+    // The player is where the GDPR applies: a form until answered. On by default so a desktop
+    // first start asks, as a first start in Europe does.
+    bool required = true;
     std::string updateError;  // not empty: the consent information update fails with it
     std::string formError;    // not empty: the consent form fails to show with it
 };
