@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "services/AdFormat.h"
 
@@ -18,6 +20,15 @@ public:
     using Done = std::function<void(AdResult)>;
 
     virtual ~AdNetworkBase() = default;
+
+    // `done` as a copyable callable that runs at most once, for the several SDK events (closed,
+    // failed to show) that may each end one show.
+    static Done Once(Done done) {
+        auto shared = std::make_shared<Done>(std::move(done));
+        return [shared](AdResult result) {
+            if (*shared) std::exchange(*shared, nullptr)(result);
+        };
+    }
 
     // The network's SDK reported ready.
     bool initialized = false;

@@ -109,10 +109,7 @@ void QVAdmobNetwork::DiscardAppOpen() {
 // ---- Full-screen shows.
 
 AdNetworkService::FullScreenEvents QVAdmobNetwork::EventsFor(AdFormat format, Done done) {
-    auto shared = std::make_shared<Done>(std::move(done));
-    auto finish = [shared](AdResult result) {
-        if (*shared) std::exchange(*shared, nullptr)(result);
-    };
+    Done finish = Once(std::move(done));
     AdNetworkService::FullScreenEvents events;
     events.closed = [this, format, finish] {
         if (format == AdFormat::Interstitial) LoadInterstitial();

@@ -146,10 +146,7 @@ void QVApplovinNetwork::Show(AdFormat format, const std::string& unit,
         return;
     }
     manager.HideAllBanners();
-    auto shared = std::make_shared<Done>(std::move(done));
-    auto finish = [shared](AdResult result) {
-        if (*shared) std::exchange(*shared, nullptr)(result);
-    };
+    Done finish = Once(std::move(done));
     AdNetworkService::FullScreenEvents events;
     events.closed = [this, format, finish] {
         if (format == AdFormat::Interstitial) LoadInterstitial();

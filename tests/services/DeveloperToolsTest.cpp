@@ -16,7 +16,11 @@ namespace {
 
 TEST_F(AdsTest, FiveTapsInTheFirstTenSecondsSwitchTheLogsOnOnce) {
     MonetizationDebugger* debugger = MonetizationDebugger::Create();
-    ASSERT_NE(debugger, nullptr) << "a development build";
+    if (!Application::isDevelopmentBuild) {
+        EXPECT_EQ(debugger, nullptr) << "refused in a release build";
+        return;
+    }
+    ASSERT_NE(debugger, nullptr);
     Ref<MonetizationDebugger> ref(debugger);
     Frames(1);
     for (int i = 0; i < 4; ++i)
@@ -33,6 +37,7 @@ TEST_F(AdsTest, FiveTapsInTheFirstTenSecondsSwitchTheLogsOnOnce) {
 }
 
 TEST_F(AdsTest, TheTestScreensRewardedButtonCountsEachRewardOnce) {
+    if (!Application::isDevelopmentBuild) GTEST_SKIP() << "the test screen is a development tool";
     MakeManager();
     auto* screen = GameObject::Create("TestAds")->AddComponent<TestAds>();
     screen->RewardCounter = GameObject::Create("Counter")->AddComponent<Text>();
@@ -52,9 +57,11 @@ TEST_F(AdsTest, TheTestScreensRewardedButtonCountsEachRewardOnce) {
 }
 
 TEST(AdsConfigRelease, AReleaseBuildDropsTestModeAndTheDevelopersIds) {
-    AdsConfig config = AdsConfig::FromJson(
-        R"({"testAds": true, "consentTestDeviceHashedId": "HASHED",
-            "mediation": {"sdkKey": "KEY", "rewarded": "unit"}})");
+    AdsConfig config;
+    config.TestAds = true;
+    config.consentTestDeviceHashedId = "HASHED";
+    config.mediationSdkKey = "KEY";
+    config.MaxRewarded = "unit";
     LogCapture log;
     config.DropDeveloperValues();
     EXPECT_FALSE(config.TestAds);

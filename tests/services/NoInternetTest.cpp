@@ -2,6 +2,7 @@
 // ads are removed or the remote settings switch it off; it pauses and mutes and gives back the
 // scale and audio pause it found; its retry closes it, says so, or opens the Wi-Fi settings.
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "AdsFixture.h"
@@ -69,13 +70,14 @@ TEST_F(NoInternet, AnAdClosedUnderThePopupLeavesTheBannerAwayUntilThePopupGoes) 
     auto& network = ads->AdNetwork().service();
     ASSERT_TRUE(Settle([&] { return network.IsViewVisible(AdFormat::Banner); }));
     Frames(60 * 4);
-    ASSERT_TRUE(ads->ShowRewarded([] {}));
+    std::optional<AdResult> closed;
+    ASSERT_TRUE(ads->ShowRewarded(
+        nullptr, [] {}, [&](AdResult r) { closed = r; }));
     ASSERT_TRUE(Settle([&] { return Showing() != nullptr; }));
     ads->ShowInternetPanel(true);
     ASSERT_NE(Popup(), nullptr);
     PressClose();
-    Frames(5);
-    ASSERT_TRUE(Settle([&] { return Showing() == nullptr && ads->HasRewarded(); }));
+    ASSERT_TRUE(Settle([&] { return closed.has_value(); }));
     EXPECT_FALSE(network.IsViewVisible(AdFormat::Banner)) << "nothing over the popup";
     ads->ShowInternetPanel(false);
     Frames(1);
