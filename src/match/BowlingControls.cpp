@@ -76,14 +76,15 @@ int BowlingControls::BowlerStyle() {
     return 0;
 }
 
-std::string BowlingControls::SpinHand() {
+bool BowlingControls::SpinPath(int style) {
+    if (!SpinStyle(style)) return false;
     std::string hand = GameState::bowlerHand.value_or("");
-    if (hand == "left" || hand == "right") return hand;
+    if (hand == "left" || hand == "right") return true;
     if (!styleWarned)
         Debug::LogWarning("BowlingControls: spin bowler's hand \"" + hand +
-                          "\" is neither left nor right; bowled as right.");
+                          "\" is neither left nor right; bowled on the pace path.");
     styleWarned = true;
-    return "right";
+    return false;
 }
 
 // ---- activation ---------------------------------------------------------------------------------
@@ -205,7 +206,8 @@ void BowlingControls::LockSpeed() {
     lockStage = 1;
 
     int style = BowlerStyle();
-    if (!SpinStyle(style)) {
+    spinLocks = SpinPath(style);
+    if (!spinLocks) {
         if (userBowls) {
             swingIndex = 0;
             swingRoutine = StartCoroutine(SwingSelectorRoutine());
@@ -216,7 +218,7 @@ void BowlingControls::LockSpeed() {
         return;
     }
     // The needle swings one way or the other by the spin style and the bowling arm.
-    bool towardsMinus = (style == 1) == (SpinHand() == "right");
+    bool towardsMinus = (style == 1) == (GameState::bowlerHand == "right");
     spinLimit = towardsMinus ? -26 : 26;
     InitAngleOMeter();
 }
@@ -225,7 +227,7 @@ void BowlingControls::LockAngle() {
     if (lockStage == 2) return;  // a second lock for the same ball (tap and computer) is none
     lockStage = 2;
     stopSwingAngle();
-    if (SpinStyle(BowlerStyle())) {
+    if (spinLocks) {
         Tweens().KillAll();
         if (SpinBall) {
             float a = SpinBall->transform->localEulerAngles().z;

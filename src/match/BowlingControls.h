@@ -70,9 +70,11 @@ private:
     void HandOver();  // the locked values go to the match
     // The bowler style as the panel takes it: a style outside 0 .. 3 bowls as pace (logged once).
     int BowlerStyle();
-    // The spin bowler's hand, "right" when it is neither (logged once).
-    std::string SpinHand();
+    // The needle for a spin style bowled by a known arm; a spinner of no known arm takes the
+    // pace path (logged once), so the delivery never waits on a needle that cannot start.
+    bool SpinPath(int style);
 
     Coroutine swingRoutine;
+    bool spinLocks = false;  // this delivery's second lock reads the needle
     bool styleWarned = false;
 };

@@ -156,8 +156,8 @@ TEST_F(BowlingControlsTest, TheComputersSeededDraws) {
     EXPECT_EQ(GameState::userBowlAngle, angle);
 }
 
-// A style outside 0 .. 3 bowls as pace and a spinner of no known hand as a right-armer: the
-// delivery still starts.
+// A style outside 0 .. 3, and a spinner of no known arm, take the pace path: the delivery still
+// starts.
 TEST_F(BowlingControlsTest, AnUnknownStyleOrHandNeverStallsTheDelivery) {
     BowlingControls& odd = Open({.seed = 5, .userBats = true});
     HandedOver();
@@ -170,9 +170,11 @@ TEST_F(BowlingControlsTest, AnUnknownStyleOrHandNeverStallsTheDelivery) {
     GameState::bowlerHand = "both";
     spin.lockStage = 0;
     ball->LockSpeedAt(0.5f);
-    EXPECT_EQ(spin.spinLimit, -26) << "counted as a right-armer";
+    EXPECT_EQ(spin.swingIndex, 0) << "the swing selector runs in place of the needle";
+    ball->Frames(25);
     ball->LockAngle();
     EXPECT_TRUE(HandedOver());
+    EXPECT_FLOAT_EQ(GameState::userBowlSwing, 2.0f);
 }
 
 }  // namespace
