@@ -25,6 +25,13 @@ protected:
     }
     EngineScene& Scene() { return ball->engine->scene; }
     Transform* Marker() { return Scene().bowlingSpotGO->transform; }
+    // The user's ball asked for, both locks given, on to the run-up.
+    static bool ToRunUp(DeliveryHarness& b, float fill) {
+        b.Bowl();
+        if (!b.OpenBowlingPanel()) return false;
+        b.LockBoth(fill);
+        return b.RunToAction(BallAction::runUp);
+    }
     std::unique_ptr<DeliveryHarness> ball;
 };
 
@@ -49,9 +56,7 @@ TEST_F(DeliveryTest, TheSpeedMeterGivesTheSpeedAndPastItsBandAnOverstep) {
         GameEngine& e = *b.engine;
         b.Bowl();
         ASSERT_TRUE(b.OpenBowlingPanel());
-        b.LockSpeedAt(c.fill);
-        b.Frames(1);
-        b.LockAngle();
+        b.LockBoth(c.fill);
         EXPECT_EQ(GameState::userBowlSpeed, c.level) << c.fill;
         EXPECT_EQ(e.delivery.record.overStepBall, c.overstep) << c.fill;
         EXPECT_EQ(e.delivery.noBallSignalled, c.overstep) << c.fill;
@@ -227,12 +232,7 @@ TEST_F(DeliveryTest, ADragPastTheFullTossLineMakesAFullToss) {
         Runtime::Get().Reset();
         DeliveryHarness& b = Start({.seed = 21});
         GameEngine& e = *b.engine;
-        b.Bowl();
-        ASSERT_TRUE(b.OpenBowlingPanel());
-        b.LockSpeedAt(0.5f);
-        b.Frames(1);
-        b.LockAngle();
-        ASSERT_TRUE(b.RunToAction(BallAction::runUp));
+        ASSERT_TRUE(ToRunUp(b, 0.5f));
         float triggerZ = Scene().userBowlingFullTossTrigger->transform->position().z;
         // Start 2 short of where the case wants the marker and drag up by 100 pixels (2 units).
         float targetZ = triggerZ + c.beyondLine;
@@ -254,12 +254,7 @@ TEST_F(DeliveryTest, ADragPastTheFullTossLineMakesAFullToss) {
 TEST_F(DeliveryTest, ArrowsAimTheMarkerUntilItIsFrozen) {
     DeliveryHarness& b = Start({.seed = 3});
     GameEngine& e = *b.engine;
-    b.Bowl();
-    ASSERT_TRUE(b.OpenBowlingPanel());
-    b.LockSpeedAt(0.4f);
-    b.Frames(1);
-    b.LockAngle();
-    ASSERT_TRUE(b.RunToAction(BallAction::runUp));
+    ASSERT_TRUE(ToRunUp(b, 0.4f));
     Vector3 min = Scene().userBowlingMinLimit->transform->position();
 
     b.HoldKey(KeyCode::LeftArrow, true);

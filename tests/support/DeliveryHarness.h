@@ -93,16 +93,18 @@ public:
         MatchPanels::LockBowlingSpeed();
     }
     void LockAngle() { MatchPanels::LockBowlingAngle(); }
+    // Both of the user's locks, a frame apart.
+    void LockBoth(float fill) {
+        LockSpeedAt(fill);
+        Frames(1);
+        LockAngle();
+    }
     // One delivery from the ask to the release: the panel opened and, when the user bowls, both
     // locks given a frame apart. False when the ball was not released.
     bool Deliver(float fill = 0.5f, int maxFrames = 900) {
         Bowl();
         if (!OpenBowlingPanel()) return false;
-        if (!setUp.userBats) {
-            LockSpeedAt(fill);
-            Frames(1);
-            LockAngle();
-        }
+        if (!setUp.userBats) LockBoth(fill);
         return RunToAction(BallAction::ballLive, maxFrames);
     }
 
