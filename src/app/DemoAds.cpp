@@ -1,11 +1,16 @@
-// The ads demo: the menu look and a driver that asks for the banner and interstitials.
+// The ads demo: the menu look and a driver that asks for the banner and interstitials, and
+// puts up the privacy-options button once the consent flow has run, as a settings screen
+// opened later would find it.
 #include "app/DemoAds.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/MenuLook.h"
 #include "services/QVAdManager.h"
-#include "services/standins/StandinAdNetwork.h"
+#include "services/QVAdmobNetwork.h"
+#include "services/QVApplovinNetwork.h"
+#include "services/QVConsentSettings.h"
 
 namespace {
 
@@ -14,6 +19,12 @@ public:
     void Update() override {
         QVAdManager* ads = QVAdManager::Instance();
         if (!ads) return;
+        if (!privacyButton && ads->consentFinished && canvas) {
+            privacyButton = true;
+            QVConsentSettings::Build(Ui::Widget(canvas.get()))
+                ->gameObject->GetComponent<RectTransform>()
+                ->anchoredPosition = {440, 250};
+        }
         if (!bannerAsked && ads->AdNetwork().initialized) {
             bannerAsked = true;
             ads->ShowBanner();
@@ -24,7 +35,10 @@ public:
         }
     }
 
+    Ref<GameObject> canvas;
+
 private:
+    bool privacyButton = false;
     bool bannerAsked = false;
     bool waiting = false;
 };
@@ -38,7 +52,7 @@ const char* DemoAds::Register() {
         Ui::Widget canvas = MenuLook::MenuCanvas("DemoCanvas");
         MenuLook::Background(canvas);
         MenuLook::Title(canvas, 80).Anchor({0.5f, 1.0f}).Pos(0, -14);
-        GameObject::Create("DemoAds")->AddComponent<DemoAdsDriver>();
+        GameObject::Create("DemoAds")->AddComponent<DemoAdsDriver>()->canvas = canvas.gameObject();
     });
     return name;
 }

@@ -1,15 +1,22 @@
-// The ball-cycle demo: two invented sides, the match scene, and a component that bowls the next
-// ball on a timer with a new set-up each time.
+// The ball demo: two invented sides, the match scene, and a component that bowls real
+// deliveries of every bowler type from both sides of the wicket, by the computer and by a
+// scripted user, printing a "delivery ..." line for each once it reaches the batsman.
 #include "app/DemoBall.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/BallCycle.h"
+#include "engine/BallFlight.h"
+#include "engine/BowlerZoom.h"
 #include "engine/GameEngine.h"
+#include "match/BowlingControls.h"
 #include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Image.h"
 #include "scenes/GameScene.h"
 #include "state/GameState.h"
 
@@ -21,43 +28,128 @@ struct Variant {
     const char* strikerHand;
     int bowlerTypeCode;  // 0 fast, 1 and 2 spin, 3 medium
     const char* bowlerHand;
+    const char* bowlerSide;
+    bool userBowls;   // a scripted user: both locks at set fills, the marker nudged by arrows
+    float speedFill;  // where the user stops the speed meter
 };
 constexpr Variant variants[] = {
-    {1, "right", 0, "right"}, {12, "right", 3, "right"}, {5, "left", 1, "right"},
-    {19, "left", 0, "left"},  {8, "right", 2, "left"},   {23, "left", 3, "right"},
+    {1, "right", 0, "right", "right", false, 0},  {12, "right", 3, "right", "left", true, 0.8f},
+    {5, "left", 1, "right", "right", false, 0},   {19, "left", 0, "left", "left", true, 0.95f},
+    {8, "right", 2, "left", "left", false, 0},    {23, "left", 3, "right", "right", false, 0},
+    {3, "right", 1, "right", "left", true, 0.5f}, {15, "right", 0, "right", "right", true, 0.3f},
 };
 
+// Bowls one delivery after another: asks for the ball, opens the bowling panel once the camera
+// is behind the bowler (as the match controller would), plays the scripted user's locks and
+// aim, and prints one line per delivery once it has reached the batsman.
 class DemoBallDriver : public Component {
 public:
-    float interval = 3.0f;
-
     void Start() override { Next(); }
     void Update() override {
-        if (Time::time >= nextBallAt) Next();
+        auto* engine = GameEngine::Instance();
+        if (!engine) return;
+        const Variant& v = variants[(index - 1) % std::size(variants)];
+        float since = Time::time - stepAt;
+        switch (step) {
+            case Step::zoom:
+                if (engine->zoom.state.canShowFCLPowers) {
+                    MatchPanels::HideBowlingControls(false);
+                    MatchPanels::OpenBowlingControls();
+                    Advance(v.userBowls ? Step::speedLock : Step::runUp);
+                }
+                break;
+            case Step::speedLock:
+                if (since > 0.8f) {
+                    if (auto* panel = BowlingControls::Instance(); panel && panel->SpeedBallFill)
+                        panel->SpeedBallFill->SetFillAmount(v.speedFill);
+                    MatchPanels::LockBowlingSpeed();
+                    Advance(Step::angleLock);
+                }
+                break;
+            case Step::angleLock:
+                if (since > 0.7f) {
+                    MatchPanels::LockBowlingAngle();
+                    Advance(Step::runUp);
+                }
+                break;
+            case Step::runUp:
+                // The scripted user pushes the marker towards the off side for half a second.
+                if (v.userBowls && engine->action == BallAction::runUp && !aimed) {
+                    Input::InjectKeyDown(KeyCode::LeftArrow);
+                    aimed = true;
+                    aimUntil = Time::time + 0.25f;
+                }
+                if (aimed && aimUntil > 0 && Time::time > aimUntil) {
+                    Input::InjectKeyUp(KeyCode::LeftArrow);
+                    aimUntil = 0;
+                }
+                if (engine->action == BallAction::ballLive) {
+                    pitch = engine->scene.bowlingSpotGO->transform->position();
+                    Advance(Step::flight);
+                }
+                break;
+            case Step::flight:
+                if (engine->flight.state.wideTested || since > 4.0f) {
+                    Print(*engine, v);
+                    Advance(Step::done);
+                }
+                break;
+            case Step::done:
+                if (since > 0.5f) Next();
+                break;
+        }
     }
 
 private:
+    enum class Step { zoom, speedLock, angleLock, runUp, flight, done };
+
+    void Advance(Step next) {
+        step = next;
+        stepAt = Time::time;
+    }
+
     void Next() {
         auto* engine = GameEngine::Instance();
         if (!engine) return;
         const Variant& v = variants[index++ % std::size(variants)];
         GameState::powerPlay = v.field <= 10;
         GameState::fielderChangeIndex = v.field;
+        GameState::computerFielderChangeIndex = v.field;
         GameState::strikerHand = v.strikerHand;
         GameState::bowlerTypeCode = v.bowlerTypeCode;
         GameState::bowlerHand = v.bowlerHand;
-        engine->cycle.bowlerSide = index % 2 ? "right" : "left";
-        engine->BowlNextBall("computer", "user");
+        GameState::BowlingTeamIndex = v.userBowls ? 0 : 1;
+        GameState::BattingTeamIndex = v.userBowls ? 1 : 0;
+        engine->cycle.bowlerSide = v.bowlerSide;
+        engine->BowlNextBall(v.userBowls ? "computer" : "user", v.userBowls ? "user" : "computer");
         MatchPanels::HideFieldPanel(false);
         MatchPanels::UpdateScoreStrip();
-        MatchPanels::UpdateStripText("Field " + std::to_string(v.field) + ", " + v.strikerHand +
-                                     "-hander, " + engine->cycle.currentBowlerType + " from the " +
-                                     engine->cycle.bowlerSide);
-        nextBallAt = Time::time + interval;
+        MatchPanels::UpdateStripText(std::string(v.userBowls ? "You bowl " : "Computer bowls ") +
+                                     engine->cycle.currentBowlerType + " from the " +
+                                     engine->cycle.bowlerSide + " to a " + v.strikerHand +
+                                     "-hander");
+        aimed = false;
+        aimUntil = 0;
+        Advance(Step::zoom);
+    }
+
+    void Print(GameEngine& engine, const Variant& v) {
+        std::printf(
+            "delivery type=%s hand=%s side=%s bowler=%s speed=%.2f pitch=(%.2f, %.2f) "
+            "wide=%s\n",
+            engine.cycle.currentBowlerType.c_str(), engine.cycle.currentBowlerHand.c_str(),
+            engine.cycle.bowlerSide.c_str(), v.userBowls ? "user" : "computer",
+            engine.flight.state.ballSpeed, pitch.x, pitch.z,
+            engine.flight.record.wideBall ? "yes" : "no");
+        std::fflush(stdout);
     }
 
     int index = 0;
-    float nextBallAt = 0;
+    Step step = Step::zoom;
+    float stepAt = 0;
+    bool aimed = false;
+    float aimUntil = 0;
+    Vector3 pitch;
 };
 
 void SetUpSides() {
@@ -75,8 +167,6 @@ void SetUpSides() {
     }
     GameState::myTeamIndex = 0;
     GameState::opponentTeamIndex = 1;
-    GameState::BowlingTeamIndex = 0;  // the user's side bowls: the user's field choice shows
-    GameState::BattingTeamIndex = 1;
     GameState::matchOvers = 5;
     GameState::gameRunning = true;
 }

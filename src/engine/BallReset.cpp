@@ -134,12 +134,15 @@ void BallReset::ResetGamePlay() {
         e.flight.state.ballSpinRateForward = static_cast<float>(Random::Range(-3600, -1800));
         flown.recordedSpinRateRight = e.flight.state.ballSpinRateRight;
         flown.recordedSpinRateForward = e.flight.state.ballSpinRateForward;
+        e.delivery.record.fullTossMode = false;
     }
 
     PlaceBallAndBowlerEnd();
 
     if (!e.replays.replayMode) {
         e.delivery.noBall = false;
+        e.delivery.record.overStepBall = false;
+        e.delivery.record.overStepDistance = 0.0f;
         if (e.cycle.lastBowledBall == "overstep") MatchPanels::ShowFreeHit(true);
         GameState::notFreeHitBall = !e.cycle.lineFreeHit;
     }

@@ -23,9 +23,11 @@ public:
     explicit ComputerBatsman(GameEngine& engine) : engine(engine) {}
 
     void LookForRunByComputerBatsman() {}
+    void ChooseComputerShot() {}  // at the release
 
     ComputerBatsmanState state;
     ComputerBatsmanRecord record;
+    int runsToWin = 0;  // target minus the batting side's runs, taken at the release
 
 private:
     [[maybe_unused]] GameEngine& engine;

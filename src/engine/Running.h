@@ -25,7 +25,6 @@ struct RunningState {
 // Set up afresh for each delivery by BowlNextBall, kept through its replay.
 struct RunningRecord {
     bool runningStopped = false;
-    float turnAngle = 0.0f;
 
     bool operator==(const RunningRecord&) const = default;
 };

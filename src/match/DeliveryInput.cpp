@@ -10,6 +10,8 @@
 #include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
 #include "state/GameState.h"
 
 namespace {
@@ -210,9 +212,35 @@ void GameCore::MoveRight(bool held) {
     if (auto* e = Engine()) e->MoveRightSide(held);
 }
 
-// Touch, mouse and key reading wait for the runtime's input layer.
+// ---- taps and keys ------------------------------------------------------------------------------
+
+// The bowling locks: key "A" changes the swing choice before the first lock; "S", a click or a
+// tap (not on a widget) locks the speed and then the angle. The other screens' taps come with
+// their own panels.
+void GameCore::HandleTapsAndKeys() {
+    if (isGamePaused) return;
+    if (Input::GetKeyDown(KeyCode::A)) {
+        if (action == CoreAction::userBowling && bowlingInputStep == 0)
+            MatchPanels::ChangeBowlingSwing();
+        return;
+    }
+    bool pressed = Input::GetKeyDown(KeyCode::S) || Input::GetMouseButtonDown(0);
+    if (!pressed || IsPointerOverUI() || action != CoreAction::userBowling) return;
+    if (bowlingInputStep == 0) {
+        bowlingInputStep = 1;
+        MatchPanels::LockBowlingSpeed();
+    } else if (bowlingInputStep == 1) {
+        bowlingInputStep = 2;
+        MatchPanels::LockBowlingAngle();
+    }
+}
+
+bool GameCore::IsPointerOverUI() const {
+    return EventSystem::IsPointerOverWidget();
+}
+
+// Touch and mouse reading of the swipe waits for the batting controls.
 void GameCore::DetectBatsmanShot() {}
 void GameCore::DetectBatsmanMove() {}
 void GameCore::DetectBatsmanShotMouse() {}
 void GameCore::DetectBatsmanMoveMouse() {}
-void GameCore::HandleTapsAndKeys() {}

@@ -279,6 +279,7 @@ private:
     void ResetBallFlags();
     void PrepareDeliveryPlayers();
     void HandleTapsAndKeys();
+    bool IsPointerOverUI() const;  // the pointer is on a widget: not a bowling tap
     void InningsEndSetUp();
     void ShowBattingCardStep(bool afterOver);
     void HidePanelsForReplay();

@@ -116,6 +116,10 @@ void HideTimingMeter() {
     if (auto* panel = BattingControls::Instance(); panel && panel->battingMeter)
         panel->battingMeter->SetActive(false);
 }
+void ShowTimingMeter() {
+    if (auto* panel = BattingControls::Instance(); panel && panel->battingMeter)
+        panel->battingMeter->SetActive(true);
+}
 bool LoftedShotChosen() {
     auto* panel = BattingControls::Instance();
     return panel ? panel->lofted : GameState::loftedShots;
@@ -129,6 +133,19 @@ void OpenBowlingControls() {
 void ResetSpeedMeter() {
     if (auto* panel = BowlingControls::Instance(); panel && panel->SpeedBallFill)
         panel->SpeedBallFill->SetFillAmount(0.0f);
+}
+float BowlingSpeedFill() {
+    auto* panel = BowlingControls::Instance();
+    return panel ? panel->GetArrowPos() : 0.0f;
+}
+void LockBowlingSpeed() {
+    if (auto* panel = BowlingControls::Instance()) panel->LockSpeed();
+}
+void LockBowlingAngle() {
+    if (auto* panel = BowlingControls::Instance()) panel->LockAngle();
+}
+void ChangeBowlingSwing() {
+    if (auto* panel = BowlingControls::Instance()) panel->ChangeSwingParameter();
 }
 
 // Not built yet: the loft meter, the shot buttons and the run buttons' routine.

@@ -72,6 +72,7 @@ void ShowFieldPanelButtons(bool show);
 void HideBattingControls(bool hide);
 void UpdateBatsmanTiming(float zone);  // the PERFECT band for the batsman's timing zone
 void HideTimingMeter();
+void ShowTimingMeter();  // the release, when the user bats
 void FillLoftMeter(int batsmanIndex);
 void EnableShotButtons(bool on);
 void ShowRunButtons(bool on);
@@ -81,6 +82,13 @@ bool LoftedShotChosen();
 void HideBowlingControls(bool hide);  // showing them closes the pause menu
 void OpenBowlingControls();           // for the computer bowler this draws and locks the speed
 void ResetSpeedMeter();
+// The speed meter's fill now (0 .. 1; above 0.815 the user oversteps); 0 without the panel.
+float BowlingSpeedFill();
+// The user's taps and keys on the bowling panel: the speed lock, the angle or swing lock, and
+// the swing choice before the first lock.
+void LockBowlingSpeed();
+void LockBowlingAngle();
+void ChangeBowlingSwing();
 
 // ---- [pause] pause menu
 void HidePauseMenu(bool hide);

@@ -169,7 +169,8 @@ void BuildBallAndMarks(EngineScene& e, const GameSceneLayout& layout, Transform*
     e.ball->transform->SetPosition(layout.Mark("BallOrigin", {0.91f, 2.1f, -8.8f}));
     e.ball->AddComponent<Rigidbody>();
     e.ball->layer = 8;
-    GameObject* rayRef = SceneShapes::Empty("BallRayCastReference", e.ball->transform, {});
+    // Beside the ball, not under it: the ball's spin must not turn the ray cast's heading.
+    GameObject* rayRef = SceneShapes::Empty("BallRayCastReference", root, {});
     e.ballRayCastReferenceGOTransform = rayRef->transform;
 
     e.ballOriginGO = Mark(layout, "BallOrigin", "BallOrigin", root);

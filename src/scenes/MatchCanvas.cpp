@@ -127,6 +127,20 @@ void BuildBowlingPanel(const Widget& canvas) {
         Panel(panel, "SpeedFill", {0.5f, 0.5f}, {}, {44, 284}, MenuLook::hudAccent)
             .Fill(FillMethod::Vertical, 0, 0.0f)
             .Get<Image>();
+    // The second lock: a swing choice for pace, a needle swinging to and fro for spin.
+    Widget swing = Panel(panel, "SwingLines", {1, 0.5f}, {20, -110}, {180, 44}, MenuLook::hudPanel);
+    swing.Pivot({0, 0.5f});
+    controls->SwingLines = swing;
+    controls->SwingLabel = Label(swing, "SwingText", {0.5f, 0.5f}, {}, {180, 44}, "NO SWING", 18);
+    swing.Active(false);
+    Widget spinMeter = Node(panel, "SpinMeter", {1, 0.5f}, {20, -110}, {180, 90});
+    spinMeter.Pivot({0, 0.5f});
+    controls->SpinBallAngle = spinMeter;
+    Widget needle = Node(spinMeter, "SpinNeedle", {0.5f, 0}, {}, {6, 80});
+    needle.Pivot({0.5f, 0});
+    Panel(needle, "NeedleBar", {0.5f, 0.5f}, {}, {6, 80}, MenuLook::hudAccent);
+    controls->SpinBall = needle;
+    spinMeter.Active(false);
     // The length guide lies on the pitch, outside the canvas.
     controls->Lengths = GameObject::Create("LengthGuide");
     controls->Lengths->SetActive(false);

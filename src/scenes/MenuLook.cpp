@@ -8,7 +8,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-
 namespace {
 
 std::string UpperCase(std::string text) {
@@ -56,44 +55,57 @@ Ui::Widget MenuLook::Caption(const Ui::Widget& parent, std::string_view name, st
         .Align(align);
 }
 
+namespace {
+
+constexpr float kCardShadow = 24;
+
+Ui::Widget StyledButton(const Ui::Widget& parent, std::string_view name, std::string_view label,
+                        Vector2 size, const char* sprite, Color ink, float lift) {
+    Ui::Widget button = Ui::Button(parent, name, label)
+                            .Size(size.x, size.y)
+                            .Sprite(sprite)
+                            .FontSize(24)
+                            .Style(FontStyle::Bold);
+    if (Transform* text = button.transform()->Find("Label")) {
+        text->gameObject->GetComponent<Text>()->color = ink;
+        text->gameObject->GetComponent<RectTransform>()->anchoredPosition = {0, lift};
+    }
+    return button;
+}
+
+}  // namespace
+
+Ui::Widget MenuLook::PrimaryButton(const Ui::Widget& parent, std::string_view name,
+                                   std::string_view label, Vector2 size) {
+    // The label sits on the raised face, above the darker base.
+    return StyledButton(parent, name, label, size, "UI/ButtonGreen", Color::white(), 3);
+}
+
+Ui::Widget MenuLook::SecondaryButton(const Ui::Widget& parent, std::string_view name,
+                                     std::string_view label, Vector2 size) {
+    return StyledButton(parent, name, label, size, "UI/Field", ink, 0);
+}
+
+Ui::Widget MenuLook::Card(const Ui::Widget& parent, std::string_view name, Vector2 size) {
+    Ui::Widget card = Ui::Node(parent, name).Size(size.x, size.y);
+    Ui::Image(card, "Card", "UI/Card")
+        .Size(size.x + 2 * kCardShadow, size.y + 2 * kCardShadow)
+        .RaycastTarget(true);
+    return card;
+}
+
 Ui::Widget MenuLook::CardPanel(const Ui::Widget& canvas, std::string_view name,
                                std::string_view header, Vector2 size) {
     Ui::Widget root = Ui::Panel(canvas, name, HexColor(0x000000, 0.35f)).Stretch();
-    constexpr float shadowEdge = 24, headerHeight = 116;
+    constexpr float headerHeight = 116;
     Ui::Widget card = Ui::Node(root, "Card").Size(size.x, size.y).Pos(0, -10);
     Ui::Image(card, "Face", "UI/Card")
-        .Size(size.x + 2 * shadowEdge, size.y + 2 * shadowEdge)
+        .Size(size.x + 2 * kCardShadow, size.y + 2 * kCardShadow)
         .RaycastTarget(true);
     Caption(card, "Header", header, 30, Color::white(), {size.x - 40, headerHeight * 0.8f},
             TextAnchor::MiddleCenter)
         .Anchor({0.5f, 1.0f});
     return card;
-}
-
-Ui::Widget MenuLook::PrimaryButton(const Ui::Widget& parent, std::string_view name,
-                                   std::string_view label, Vector2 size) {
-    Ui::Widget button = Ui::Button(parent, name, label)
-                            .Size(size.x, size.y)
-                            .Sprite("UI/ButtonGreen")
-                            .FontSize(24)
-                            .Style(FontStyle::Bold);
-    if (Transform* text = button.transform()->Find("Label")) {
-        text->gameObject->GetComponent<::Text>()->color = Color::white();
-        text->gameObject->GetComponent<RectTransform>()->anchoredPosition = {0, 3};
-    }
-    return button;
-}
-
-Ui::Widget MenuLook::SecondaryButton(const Ui::Widget& parent, std::string_view name,
-                                     std::string_view label, Vector2 size) {
-    Ui::Widget button = Ui::Button(parent, name, label)
-                            .Size(size.x, size.y)
-                            .Sprite("UI/Chip")
-                            .FontSize(22)
-                            .Style(FontStyle::Bold);
-    if (Transform* text = button.transform()->Find("Label"))
-        text->gameObject->GetComponent<::Text>()->color = ink;
-    return button;
 }
 
 Ui::Widget MenuLook::FlagTile(const Ui::Widget& parent, std::string_view name, Vector2 size) {

@@ -36,6 +36,15 @@ public:
     // The game's name in large white capitals over a soft shadow, a gold rule beneath; the
     // returned node is `height` tall and as wide as the canvas allows.
     static Ui::Widget Title(const Ui::Widget& parent, int fontSize);
+    // The green primary button with its white bold label on the raised face.
+    static Ui::Widget PrimaryButton(const Ui::Widget& parent, std::string_view name,
+                                    std::string_view label, Vector2 size = {320, 66});
+    // A quieter choice beside the primary one: a light rounded field with an ink label.
+    static Ui::Widget SecondaryButton(const Ui::Widget& parent, std::string_view name,
+                                      std::string_view label, Vector2 size = {320, 66});
+    // The rounded light card with its shadow (`size` is the card's face); its own taps stay on
+    // it.
+    static Ui::Widget Card(const Ui::Widget& parent, std::string_view name, Vector2 size);
     // A label in the menu style: bold, aligned, in a rect of the given size.
     static Ui::Widget Caption(const Ui::Widget& parent, std::string_view name,
                               std::string_view text, int fontSize, Color color, Vector2 size,
@@ -46,12 +55,6 @@ public:
     // header caption; returns the card (children go on it, header band at its top).
     static Ui::Widget CardPanel(const Ui::Widget& canvas, std::string_view name,
                                 std::string_view header, Vector2 size);
-    // The green primary action with a white bold label.
-    static Ui::Widget PrimaryButton(const Ui::Widget& parent, std::string_view name,
-                                    std::string_view label, Vector2 size);
-    // A light rounded secondary button with an ink label.
-    static Ui::Widget SecondaryButton(const Ui::Widget& parent, std::string_view name,
-                                      std::string_view label, Vector2 size);
     // The loading bar along the bottom of a screen, clear of every button; returns its fill.
     static Image* LoadingBar(const Ui::Widget& parent);
     // A wallet balance: the icon and the number on a light chip; returns the number's label.

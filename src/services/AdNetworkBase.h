@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "services/AdFormat.h"
 
@@ -16,10 +18,17 @@ struct AdUnits {
 class AdNetworkBase {
 public:
     using Done = std::function<void(AdResult)>;
-    using Paid =
-        std::function<void(const AdImpressionInfo&, int64_t micros, const std::string& currency)>;
 
     virtual ~AdNetworkBase() = default;
+
+    // `done` as a copyable callable that runs at most once, for the several SDK events (closed,
+    // failed to show) that may each end one show.
+    static Done Once(Done done) {
+        auto shared = std::make_shared<Done>(std::move(done));
+        return [shared](AdResult result) {
+            if (*shared) std::exchange(*shared, nullptr)(result);
+        };
+    }
 
     // The network's SDK reported ready.
     bool initialized = false;
@@ -44,9 +53,4 @@ public:
     virtual void ShowMREC(int /*sdkPosition*/) {}
     virtual void HideMREC() {}
     virtual void DestroyMREC() {}
-
-    // Set by the ad manager: around every full-screen ad, and for revenue.
-    std::function<void()> hideAllBanners;
-    std::function<void()> resumeAllBanners;
-    Paid onPaid;
 };

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Application.h"
 #include "platform/core/Resources.h"
 #include "services/LogTag.h"
 #include "services/TaggedLog.h"
@@ -65,11 +66,24 @@ AdsConfig AdsConfig::FromJson(const std::string& text) {
     c.MaxInterstitial = Text(mediation, "interstitial");
     c.MaxRewarded = Text(mediation, "rewarded");
     c.MaxAppopen = Text(mediation, "appOpen");
+    c.consentTestDeviceHashedId = Text(in, "consentTestDeviceHashedId");
+    c.mediationSdkKey = Text(mediation, "sdkKey");
+    if (std::string popup = Text(in, "internetPopup"); !popup.empty()) c.internetPopup = popup;
     if (auto it = in.find("testUnits"); it != in.end() && it->is_object())
         for (const auto& [format, unit] : it->items())
             if (unit.is_string()) c.testUnits[format] = unit.get<std::string>();
     if (auto it = in.find("defaultAdsSettings"); it != in.end())
         if (auto settings = AdsRemoteSettings::FromJson(it->dump()))
             c.DefaultAdsSettings = *settings;
+    if (!Application::isDevelopmentBuild) c.DropDeveloperValues();
     return c;
+}
+
+void AdsConfig::DropDeveloperValues() {
+    if (TestAds || !consentTestDeviceHashedId.empty() || !mediationSdkKey.empty())
+        TaggedLog::LogTaggedWarning(LogTag::Admob,
+                                    "Test ads and developer ids are refused in a release build");
+    TestAds = false;
+    consentTestDeviceHashedId.clear();
+    mediationSdkKey.clear();
 }

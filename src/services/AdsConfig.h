@@ -31,6 +31,12 @@ struct AdsConfig {
     std::string AppID, BannerID, MrecID, InterstitialID, RewardedID, AppOpenID;
     // The mediation network's units.
     std::string MaxInterstitial, MaxRewarded, MaxAppopen;
+    // Developer-only values, from the file and cleared in release builds: the hashed id of the
+    // developers' test phone (consent debug geography) and the mediation SDK's account key.
+    std::string consentTestDeviceHashedId;
+    std::string mediationSdkKey;
+    // How the no-internet popup is driven: "OnDemand", "OnUpdateLoop" or "OnSceneChange".
+    std::string internetPopup = "OnSceneChange";
     // Sample units by format name ("Banner", "Interstitial", ...), for TestAds.
     std::map<std::string, std::string> testUnits;
 
@@ -38,4 +44,6 @@ struct AdsConfig {
 
     static AdsConfig Load();
     static AdsConfig FromJson(const std::string& text);
+    // Release builds: test mode off and the developer-only values empty (logged when set).
+    void DropDeveloperValues();
 };

@@ -13,18 +13,21 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "services/AdLoadingPanel.h"
+#include "services/AdmobConsentController.h"
 #include "services/AnalyticsBootstrap.h"
 #include "services/AnalyticsEvents.h"
 #include "services/AndroidToast.h"
 #include "services/DelayedCallScheduler.h"
 #include "services/MainThreadQueue.h"
 #include "services/MonetizationPrefs.h"
+#include "services/NoInternetScreenManager.h"
+#include "services/QVAdmobNetwork.h"
+#include "services/QVApplovinNetwork.h"
 #include "services/RemoteConfig.h"
 #include "services/TaggedLog.h"
 #include "services/standins/AnalyticsService.h"
 #include "services/standins/ConsentService.h"
 #include "services/standins/RemoteConfigService.h"
-#include "services/standins/StandinAdNetwork.h"
 
 namespace {
 
@@ -33,7 +36,15 @@ constexpr int kSdkCentre = 6;
 constexpr int kTwoGigabytes = 2048;
 constexpr float kInterstitialOverlaySeconds = 2.0f;
 constexpr float kAdmobAfterMediationSeconds = 0.5f;
-constexpr float kTabletInches = 6.5f;
+
+InternetPopupVisibility VisibilityNamed(const std::string& name) {
+    if (name == "OnDemand") return InternetPopupVisibility::OnDemand;
+    if (name == "OnUpdateLoop") return InternetPopupVisibility::OnUpdateLoop;
+    if (name != "OnSceneChange")
+        TaggedLog::LogTaggedWarning(LogTag::AppCycle,
+                                    "Unknown internet popup mode '" + name + "'; OnSceneChange");
+    return InternetPopupVisibility::OnSceneChange;
+}
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
@@ -70,6 +81,7 @@ void QVAdManager::Awake() {
     Object::DontDestroyOnLoad(gameObject);
     config = AdsConfig::Load();
     standinSettings = StandinSettings::Load();
+    internetPanel = gameObject->AddComponent<NoInternetScreenManager>();
 }
 
 void QVAdManager::EnsureServices() {
@@ -84,30 +96,17 @@ void QVAdManager::EnsureServices() {
     remoteConfig->onAdsSettings = [this](const AdsRemoteSettings& settings) {
         remoteSettingsCache = settings;
     };
-    applovin =
-        std::make_unique<StandinAdNetwork>("Mediation stand-in", s.mediation, queue, s.seed, false);
-    admob = std::make_unique<StandinAdNetwork>("Ad network stand-in", s.adNetwork, queue,
-                                               s.seed + 1, true);
-    for (StandinAdNetwork* network : {applovin.get(), admob.get()}) {
-        network->hideAllBanners = [this] { HideAllBanners(); };
-        network->resumeAllBanners = [this] { ResumeAllBanners(); };
-        network->onPaid = [this, network](const AdImpressionInfo& info, int64_t micros,
-                                          const std::string& currency) {
-            if (network == applovin.get())
-                analyticsEvents->LogApplovinImpression(
-                    MediationAdInfo{network->service().sdkName(), info.adUnitName,
-                                    AnalyticsEvents::MicrosToValue(micros)},
-                    info.adFormat);
-            else
-                analyticsEvents->LogAdmobImpression(AdPaidValue{micros, currency}, info);
-        };
-    }
+    consentController = std::make_unique<AdmobConsentController>(*this, *consentService,
+                                                                 config.consentTestDeviceHashedId);
+    applovin = std::make_unique<QVApplovinNetwork>(*this, s.mediation, queue, s.seed);
+    admob = std::make_unique<QVAdmobNetwork>(*this, s.adNetwork, queue, s.seed + 1);
 }
 
 void QVAdManager::StopServices() {
     // Networks first (their placeholders go), then the clients; each joins its thread.
     admob.reset();
     applovin.reset();
+    consentController.reset();
     remoteConfig.reset();
     analyticsEvents.reset();
     analyticsBootstrap.reset();
@@ -142,21 +141,19 @@ void QVAdManager::LateUpdate() {
 }
 
 void QVAdManager::TickConnectivity() {
-    connectivityTimer += Time::unscaledDeltaTime;
-    if (online && connectivityTimer < connectivityPollSeconds) return;
-    connectivityTimer = 0.0f;
-    const bool now = MonetizationPrefs::IsInternetReachable();
-    if (online == now) return;
-    const bool first = !online.has_value();
-    online = now;
-    if (!first)
-        TaggedLog::LogTagged(LogTag::AppCycle,
-                             std::string("Internet reachable : ") + TrueFalse(now));
-    if (internetCallback) internetCallback(now);
+    const bool before = connectivityWatcher.lastOnline;
+    connectivityWatcher.Tick(Time::unscaledDeltaTime);
+    if (connectivityWatcher.lastOnline != before)
+        TaggedLog::LogTagged(LogTag::AppCycle, std::string("Internet reachable : ") +
+                                                   TrueFalse(connectivityWatcher.lastOnline));
 }
 
 void QVAdManager::SetInternetCallback(std::function<void(bool)> callback) {
-    internetCallback = std::move(callback);
+    connectivityWatcher.onChanged = std::move(callback);
+}
+
+void QVAdManager::ShowInternetPanel(bool show) {
+    if (internetPanel) internetPanel->Hide(!show);
 }
 
 void QVAdManager::OnApplicationPause(bool paused) {
@@ -179,14 +176,18 @@ void QVAdManager::Initialize() {
     EnsureServices();
     Debug::Log("Initializing Quorvale Monetization v:1.2 Production");
     initialized = true;
+    if (internetPanel) {
+        internetPanel->Visibility = VisibilityNamed(config.internetPopup);
+        internetPanel->Initialize();
+    }
     analyticsBootstrap->InitAnalytics(*analyticsEvents, *remoteConfig,
                                       [this] { StartConsentFlow(); });
     scheduler->ScheduleCall([this] { OnConsentTimeout(); }, consentTimeoutSeconds, false);
 }
 
 void QVAdManager::StartConsentFlow() {
-    consentService->GatherConsent(
-        [this](const std::string& message) { OnConsentFinished(message); });
+    consentController->GatherConsent(
+        false, false, [this](const std::string& message) { OnConsentFinished(message); });
 }
 
 void QVAdManager::OnConsentTimeout() {
@@ -210,7 +211,7 @@ void QVAdManager::StartAdNetworks() {
     const bool useMediation = s.UseMaxSDK && !(s.DisableMaxOn2GBDevices &&
                                                SystemInfo::systemMemorySize() < kTwoGigabytes);
     if (!useMediation) {
-        analyticsEvents->SetAnalyticsConsent(ConsentService::isPersonalized());
+        analyticsEvents->SetAnalyticsConsent(AdmobConsentController::isPersonalized());
         InitializeAdmob();
         TaggedLog::LogTaggedWarning(LogTag::Applovin,
                                     "Failed to initialize MAX because of 2GB device!");
@@ -218,12 +219,9 @@ void QVAdManager::StartAdNetworks() {
     }
     AdUnits units;
     units.rewarded = config.MaxRewarded;
-    if (!MonetizationPrefs::AreAdsRemoved()) {
-        units.interstitial = config.MaxInterstitial;
-        units.appOpen = config.MaxAppopen;
-    }
+    units.interstitial = config.MaxInterstitial;
+    units.appOpen = config.MaxAppopen;
     applovin->Initialize(units, [this] {
-        analyticsEvents->SetAnalyticsConsent(ConsentService::isPersonalized());
         scheduler->ScheduleCall([this] { InitializeAdmob(); }, kAdmobAfterMediationSeconds, true);
     });
 }
@@ -250,13 +248,7 @@ void QVAdManager::InitializeAdmob() {
         units.banner.clear();
         if (!UseAdmobAppopen) return;
     }
-    admob->Initialize(units, [this] {
-        TaggedLog::LogTagged(LogTag::Admob, "Successfully initialized");
-        // Wishes made before the network was up take effect now.
-        if (bannerStatus)
-            admob->ShowBanner(AdmobBannerPos(), config.bannerSize == BannerSize::Half);
-        if (mrecStatus) admob->ShowMREC(AdmobMrecPos());
-    });
+    admob->Initialize(units, {});
 }
 
 // ============================================================================ full-screen ads
@@ -403,7 +395,8 @@ void QVAdManager::ShowAppOpenNow(OwnedCallback<AdResult> done) {
 }
 
 void QVAdManager::SetAppOpenAutoShow(bool on) {
-    if (!ConsentService::hasUserConsent()) return;
+    // Only once the consent flow has reported: no app-open ad may pop up over its form.
+    if (!AdmobConsentController::consentGathered()) return;
     EnsureServices();
     if (!on) {
         admob->ShowAppOpenOnLoad = false;
@@ -449,48 +442,70 @@ int QVAdManager::SdkPosition(int code) {
                                                                           : kSdkCentre;
 }
 
+// While full-screen content holds the banners (holds > 0), a wish to show or hide one is kept
+// for the moment the last hold ends, so nothing shows over an ad or the no-internet popup.
 void QVAdManager::ShowBanner() {
     if (MonetizationPrefs::AreAdsRemoved() || duplicate) return;
+    if (bannerHolds > 0) {
+        savedBannerStatus = true;
+        return;
+    }
     EnsureServices();
     bannerStatus = true;
     admob->ShowBanner(AdmobBannerPos(), config.bannerSize == BannerSize::Half);
 }
 
 void QVAdManager::HideBanner() {
+    if (bannerHolds > 0) savedBannerStatus = false;
     bannerStatus = false;
     if (admob) admob->HideBanner();
 }
 
 void QVAdManager::DestroyBanner() {
+    if (bannerHolds > 0) savedBannerStatus = false;
     bannerStatus = false;
     if (admob) admob->DestroyBanner();
 }
 
 void QVAdManager::ShowMREC() {
     if (MonetizationPrefs::AreAdsRemoved() || duplicate) return;
+    if (bannerHolds > 0) {
+        savedMrecStatus = true;
+        return;
+    }
     EnsureServices();
     mrecStatus = true;
     admob->ShowMREC(AdmobMrecPos());
 }
 
 void QVAdManager::HideMREC() {
+    if (bannerHolds > 0) savedMrecStatus = false;
     mrecStatus = false;
     if (admob) admob->HideMREC();
 }
 
 void QVAdManager::DestroyMREC() {
+    if (bannerHolds > 0) savedMrecStatus = false;
     mrecStatus = false;
     if (admob) admob->DestroyMREC();
 }
 
+// Holds nest (an ad under the popup, an ad that fails while another shows): the wishes are
+// saved by the first and given back by the last.
 void QVAdManager::HideAllBanners() {
-    savedBannerStatus = bannerStatus;
-    savedMrecStatus = mrecStatus;
-    HideBanner();
-    HideMREC();
+    if (bannerHolds++ == 0) {
+        savedBannerStatus = bannerStatus;
+        savedMrecStatus = mrecStatus;
+    }
+    bannerStatus = mrecStatus = false;
+    if (admob) {
+        admob->HideBanner();
+        admob->HideMREC();
+    }
 }
 
 void QVAdManager::ResumeAllBanners() {
+    if (bannerHolds > 0 && --bannerHolds > 0) return;
     if (savedBannerStatus) ShowBanner();
     if (savedMrecStatus) ShowMREC();
 }
@@ -506,11 +521,8 @@ void QVAdManager::RepositionMREC(int code) {
     if (code != config.MrecPos) config.MrecPos = code;
 }
 
-bool QVAdManager::isTablet() const {
-    const float inches =
-        std::hypot(static_cast<float>(Screen::width), static_cast<float>(Screen::height)) /
-        (Screen::dpi > 0.0f ? Screen::dpi : 96.0f);
-    return inches >= kTabletInches;
+bool QVAdManager::isTablet() {
+    return applovin && applovin->IsTablet();
 }
 
 // ============================================================================ settings

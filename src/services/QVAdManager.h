@@ -23,10 +23,13 @@
 #include "services/AdFormat.h"
 #include "services/AdsConfig.h"
 #include "services/AdsRemoteSettings.h"
+#include "services/ConnectivityWatcher.h"
+#include "services/NoInternetScreenManager.h"
 #include "services/OwnedCallback.h"
 #include "services/standins/StandinSettings.h"
 
 class AdNetworkBase;
+class AdmobConsentController;
 class AnalyticsBootstrap;
 class AnalyticsEvents;
 class AnalyticsService;
@@ -34,8 +37,9 @@ class ConsentService;
 class DelayedCallScheduler;
 class MainThreadQueue;
 class RemoteConfig;
+class QVAdmobNetwork;
+class QVApplovinNetwork;
 class RemoteConfigService;
-class StandinAdNetwork;
 
 class QVAdManager : public Component {
 public:
@@ -106,14 +110,21 @@ public:
     int AdmobMrecPos() const { return SdkPosition(config.MrecPos); }
     // Screen anchor code (0..8) to the SDK position; anything else is the centre.
     static int SdkPosition(int code);
-    bool isTablet() const;
-    int GetBannerHeight() const { return isTablet() ? 140 : 100; }
+    // The mediation SDK's tablet test (asked once); false without that network.
+    bool isTablet();
+    int GetBannerHeight() { return isTablet() ? 140 : 100; }
+    // Hooks run after an ad-network banner load succeeds or fails (the adapter itself shows a
+    // loaded banner while it is wanted).
+    std::function<void()> OnAdmobBannerLoaded;
+    std::function<void()> OnAdmobBannerFailed;
 
     // ---- Settings and services.
     // The remote ad settings: read lazily, replaced when remote values arrive.
     static AdsRemoteSettings RemoteSettings();
     static void SetRemoteSettings(const AdsRemoteSettings& settings);
     void SetInternetCallback(std::function<void(bool)> callback);
+    // Shows (true) or removes (false) the no-internet popup.
+    void ShowInternetPanel(bool show);
     // Logs whether an advertising id is available and the limit flag, never the id itself;
     // always answers nothing.
     std::string GetAdvertisingID();
@@ -124,9 +135,13 @@ public:
     RemoteConfig& Remote() { return *remoteConfig; }
     AnalyticsEvents& Analytics() { return *analyticsEvents; }
     const AnalyticsBootstrap& Bootstrap() const { return *analyticsBootstrap; }
+    // The two network adapters, the consent flow and the popup manager.
+    QVAdmobNetwork& AdNetwork() { return *admob; }
+    QVApplovinNetwork& Mediation() { return *applovin; }
+    AdmobConsentController* ConsentController() { return consentController.get(); }
+    NoInternetScreenManager* InternetPanel() { return internetPanel.get(); }
+    ConnectivityWatcher& Connectivity() { return connectivityWatcher; }
     // The stand-ins behind the services (desktop and tests).
-    StandinAdNetwork& AdNetwork() { return *admob; }
-    StandinAdNetwork& Mediation() { return *applovin; }
     AnalyticsService& AnalyticsClient() { return *analyticsService; }
     RemoteConfigService& RemoteConfigClient() { return *remoteConfigService; }
     ConsentService& Consent() { return *consentService; }
@@ -143,7 +158,6 @@ public:
     float nextRewardedTime = 0.0f;      // unscaled seconds
     static constexpr float consentTimeoutSeconds = 30.0f;
     static constexpr float rewardedDebounceSeconds = 1.5f;
-    static constexpr float connectivityPollSeconds = 2.0f;
 
 private:
     void EnsureServices();
@@ -161,12 +175,12 @@ private:
     bool interstitialPending = false;
     bool bannerStatus = false, mrecStatus = false;
     bool savedBannerStatus = false, savedMrecStatus = false;
+    int bannerHolds = 0;  // full-screen ads and popups holding the banners away
     uint64_t rewardSerial = 0, rewardToken = 0;
     OwnedCallback<> rewardCallback;
     std::optional<AdsRemoteSettings> remoteSettingsCache;
-    float connectivityTimer = 0.0f;
-    std::optional<bool> online;
-    std::function<void(bool)> internetCallback;
+    ConnectivityWatcher connectivityWatcher;
+    Ref<NoInternetScreenManager> internetPanel;
 
     std::shared_ptr<MainThreadQueue> queue;
     std::unique_ptr<DelayedCallScheduler> scheduler;
@@ -176,6 +190,7 @@ private:
     std::unique_ptr<AnalyticsBootstrap> analyticsBootstrap;
     std::unique_ptr<AnalyticsEvents> analyticsEvents;
     std::unique_ptr<RemoteConfig> remoteConfig;
-    std::unique_ptr<StandinAdNetwork> applovin;
-    std::unique_ptr<StandinAdNetwork> admob;
+    std::unique_ptr<AdmobConsentController> consentController;
+    std::unique_ptr<QVApplovinNetwork> applovin;
+    std::unique_ptr<QVAdmobNetwork> admob;
 };

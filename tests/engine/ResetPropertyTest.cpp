@@ -125,13 +125,27 @@ float Any(float from, float to) {
 
 // A ball left in a mess: the areas' states scribbled on, the actors moved and hidden.
 void Mess(GameEngine& e) {
-    e.delivery.state.ballReleased = e.delivery.state.markerFrozen = true;
-    e.flight.state = {"bowled", Any(5, 40), Any(0, 360), Any(0, 3), 3,          1,         2,
-                      true,     true,       true,        true,      Any(-9, 9), Any(-9, 9)};
+    e.delivery.state = {true, true, true, true};
+    e.flight.state = {.ballState = "bowled",
+                      .ballSpeed = Any(5, 40),
+                      .bouncePhase = Any(0, 360),
+                      .bounceHeight = Any(0, 3),
+                      .bounceCount = 3,
+                      .driftPhase = 1,
+                      .swingAmount = 2,
+                      .pitchedInLine = true,
+                      .heavyDamping = true,
+                      .wideTested = true,
+                      .pauseTheBall = true,
+                      .bowlingPanelHidden = true,
+                      .keeperLineComputed = true,
+                      .ballSpinRateRight = Any(-9, 9),
+                      .ballSpinRateForward = Any(-9, 9)};
     e.shot.state.shotPlayed = "Drumsel_Sweep";
     e.shot.state.shotWindowOpen = e.shot.state.leftArrowKeyDown = e.shot.state.perfectTiming = true;
     e.shot.state.batsmanStartX = Any(-3, 3);
     e.contact.state.batContactMade = true;
+    e.contact.state.firstMet = "BatCollider";
     e.struck.state = {Any(0, 80), Any(0, 2), true, true, 4, "six", true, true, true};
     e.fielding.state.fieldingResult = "throw";
     e.fielding.state.throwTarget = e.scene.bowler;

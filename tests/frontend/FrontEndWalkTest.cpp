@@ -4,6 +4,8 @@
 // match.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <string>
 
 #include "app/Scenes.h"
@@ -33,13 +35,15 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         GameState::Reset();
-        Application::offline = true;  // no ads fill, nothing waits on the network
+        // No ad fills and no consent form, so nothing waits on the ad layer.
+        std::ofstream(data.path + "/standins.json")
+            << R"({"adNetwork": {"fill": 0}, "mediation": {"fill": 0},)"
+            << R"( "consent": {"required": false}})";
         RegisterScenes();
         SceneManager::LoadScene(0);
         Frames(2);
     }
     void TearDown() override {
-        Application::offline = false;
         RuntimeTest::TearDown();
         GameState::Reset();
     }

@@ -12,6 +12,10 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/cricket-gui-XXXXXX")
 export CRICKET_DATA_DIR="$work/data"
 mkdir -p "$CRICKET_DATA_DIR"
+# The outside services' stand-ins as a test needs them (the consent form, fill rates...).
+if [ -n "${CRICKET_STANDINS:-}" ]; then
+    printf '%s\n' "$CRICKET_STANDINS" > "$CRICKET_DATA_DIR/standins.json"
+fi
 if "$game" --frames "$frames" --screenshot "$work/shot.png" && "$checker" "$work/shot.png" "$@"
 then
     rm -rf "$work"

@@ -159,13 +159,20 @@ TEST_F(CallsByNameTest, TheMatchSceneThroughAWholeMatch) {
     EXPECT_TRUE(UnresolvedCalls(log).empty()) << testing::PrintToString(UnresolvedCalls(log));
 }
 
-// The ball demo: the match scene without its controller, a new ball every three seconds.
+// The ball demo: the match scene without its controller bowling real deliveries of every
+// bowler type from both sides, by the computer and a scripted user, one line each.
 TEST_F(CallsByNameTest, TheBallDemo) {
     ASSERT_TRUE(Demos::Register("ball"));
+    testing::internal::CaptureStdout();
     SceneManager::LoadScene("BallDemo");
     Frames(1);
     ExpectEveryClipEventTaken(15);
-    Frames(60 * 20);
+    Frames(60 * 45);
+    std::string out = testing::internal::GetCapturedStdout();
+    for (const char* part : {"type=fast", "type=medium", "type=spin", "side=left", "side=right",
+                             "bowler=computer", "bowler=user"})
+        EXPECT_NE(out.find(part), std::string::npos) << part << " in\n" << out;
+    EXPECT_EQ(out.rfind("delivery ", 0), 0u) << out;
     EXPECT_TRUE(UnresolvedCalls(log).empty()) << testing::PrintToString(UnresolvedCalls(log));
 }
 

@@ -9,10 +9,12 @@
 #include "platform/core/Application.h"
 #include "platform/ui/Button.h"
 #include "services/AnalyticsBootstrap.h"
+#include "services/DelayedCallScheduler.h"
 #include "services/MainThreadQueue.h"
 #include "services/QVAdManager.h"
+#include "services/QVAdmobNetwork.h"
+#include "services/QVApplovinNetwork.h"
 #include "services/standins/AdPlaceholder.h"
-#include "services/standins/StandinAdNetwork.h"
 #include "support/RuntimeTest.h"
 
 class AdsTest : public RuntimeTest {
@@ -35,6 +37,7 @@ public:
         if (configure) configure(ads->config);
         ads->standinSettings = StandinSettings{};
         ads->standinSettings.Immediate();
+        ads->standinSettings.consent.required = false;  // no form unless a test asks for one
         if (tweak) tweak(ads->standinSettings);
         Frames(1);  // Start: defaults registered, the loading panel made
         return ads;
@@ -57,9 +60,12 @@ public:
         if (!ads) MakeManager();
         ads->Initialize();
         ASSERT_TRUE(Settle([&] { return ads->Mediation().initialized; }));
-        Frames(31);  // the ad network starts 0.5 unscaled seconds after the mediation network
+        // The ad network starts 0.5 unscaled seconds after the mediation network, whose first
+        // rewarded load waits 5: the scheduler's real time moves, the game's clock does not.
+        ads->Scheduler().TickScheduledCalls(0.0f, QVApplovinNetwork::firstRewardedSeconds);
         ASSERT_TRUE(Settle([&] {
             return ads->AdNetwork().initialized && ads->HasRewarded() &&
+                   ads->Mediation().HasRewarded(false) && ads->AdNetwork().HasRewarded(false) &&
                    ads->Mediation().HasInterstitial(false) &&
                    ads->AdNetwork().HasInterstitial(false);
         }));

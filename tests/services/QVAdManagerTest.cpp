@@ -41,14 +41,14 @@ TEST_F(AdsTest, TheFirstManagerSurvivesSceneChangesAndLaterCopiesDestroyThemselv
     EXPECT_TRUE(scheduled);
 }
 
-TEST_F(AdsTest, ConnectivityIsPolledEveryTwoSecondsAndChangesAreReported) {
-    MakeManager();  // its first frame took the first reading: online
+TEST_F(AdsTest, ConnectivityIsFirstPolledAfterThreeSecondsThenEveryTwoAndOnlyChangesReport) {
+    MakeManager();  // one frame of the watcher's time has passed
     std::vector<bool> heard;
     ads->SetInternetCallback([&](bool online) { heard.push_back(online); });
     Application::offline = true;
-    Frames(100);  // 1.67 s: not polled again yet
-    EXPECT_TRUE(heard.empty());
-    Frames(25);
+    Frames(178);  // 2.98 s since the manager's first frame
+    EXPECT_TRUE(heard.empty()) << "the first test comes after 3 s";
+    Frames(3);
     EXPECT_EQ(heard, (std::vector<bool>{false}));
     Frames(240);
     EXPECT_EQ(heard.size(), 1u) << "no change, no report";
@@ -267,14 +267,16 @@ void Offline(AdsTest&, QVAdManager&) {
 void NoFill(AdsTest& test, QVAdManager& ads) {
     // No load still in flight, or it would bring an ad after all.
     ASSERT_TRUE(test.Settle([&] {
-        for (StandinAdNetwork* n : {&ads.Mediation(), &ads.AdNetwork()})
+        for (AdNetworkService* n : {static_cast<AdNetworkService*>(&ads.Mediation().service()),
+                                    &ads.AdNetwork().service()})
             for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
-                if (n->service().IsLoading(f)) return false;
+                if (n->IsLoading(f)) return false;
         return true;
     }));
-    for (StandinAdNetwork* n : {&ads.Mediation(), &ads.AdNetwork()}) {
-        n->service().settings.fill = 0.0;
-        n->service().settings.displayFailure = 1.0;
+    for (AdNetworkService* n :
+         {static_cast<AdNetworkService*>(&ads.Mediation().service()), &ads.AdNetwork().service()}) {
+        n->settings.fill = 0.0;
+        n->settings.displayFailure = 1.0;
     }
     int ended = 0;
     auto end = [&ended](AdResult) { ++ended; };
@@ -433,8 +435,10 @@ TEST_F(AdsTest, BannerAndMrecPlaceholdersSitInTheirPlacesAndHideAroundFullScreen
     ads->ShowBanner();
     ads->ShowMREC();
     auto& network = ads->AdNetwork().service();
-    EXPECT_TRUE(network.IsViewVisible(AdFormat::Banner));
-    EXPECT_TRUE(network.IsViewVisible(AdFormat::MRec));
+    // Views load once the network is up and show as soon as they are wanted and loaded.
+    ASSERT_TRUE(Settle([&] {
+        return network.IsViewVisible(AdFormat::Banner) && network.IsViewVisible(AdFormat::MRec);
+    }));
     ASSERT_TRUE(ads->ShowRewarded([] {}));
     ASSERT_TRUE(Settle([&] { return Showing() != nullptr; }));
     EXPECT_FALSE(network.IsViewVisible(AdFormat::Banner));

@@ -124,7 +124,8 @@ TEST(AnalyticsRevenue, MicrosBecomeCurrencyUnitsInDoublePrecision) {
 }
 
 TEST_F(AdsTest, NothingIsSentBeforeTheClientIsUpNorKeptForLater) {
-    MakeManager();
+    // No consent report, so no network comes up to pass a consent on of its own.
+    MakeManager([](StandinSettings& s) { s.consent.settles = false; });
     const AdPaidValue paid{2500, "USD"};
     const AdImpressionInfo banner{"unit", AdFormat::Banner};
     EXPECT_FALSE(ads->Analytics().LogAdmobImpression(paid, banner));

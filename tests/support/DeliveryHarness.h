@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "engine/BallCycle.h"
+#include "engine/BowlerZoom.h"
 #include "engine/GameEngine.h"
+#include "match/BowlingControls.h"
+#include "match/MatchPanels.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Image.h"
 #include "scenes/GameScene.h"
 #include "state/BallResult.h"
 #include "state/GameState.h"
@@ -32,12 +36,11 @@ struct DeliverySetUp {
     int field = 1;                      // the field preset of the side that fields
     bool powerPlay = true;
     int gameMode = GameMode::quickMatch;
+    float frameTime = 1.0f / 60.0f;  // each frame's step; a slow device takes longer ones
 };
 
 class DeliveryHarness {
 public:
-    static constexpr float frame = 1.0f / 60.0f;
-
     // GameState at its defaults with two sides as the set-up says, the match scene built and on
     // its first frame.
     explicit DeliveryHarness(const DeliverySetUp& setUp) : setUp(setUp) {
@@ -71,6 +74,38 @@ public:
         engine->BowlNextBall(setUp.userBats ? "user" : "computer",
                              setUp.userBats ? "computer" : "user");
         Note();
+    }
+
+    // ---- the bowling panel ---------------------------------------------------------------
+    // The scene has no match controller, so the panel is opened as the controller opens it:
+    // once the camera has landed behind the bowler. For the computer bowler the panel draws its
+    // values and the delivery starts at once. False when the camera never landed.
+    bool OpenBowlingPanel(int maxFrames = 120) {
+        if (!RunUntil([&] { return engine->zoom.state.canShowFCLPowers; }, maxFrames)) return false;
+        MatchPanels::HideBowlingControls(false);
+        MatchPanels::OpenBowlingControls();
+        return true;
+    }
+    // The user's first lock with the speed meter standing at `fill`, and the second lock.
+    void LockSpeedAt(float fill) {
+        if (auto* panel = BowlingControls::Instance(); panel && panel->SpeedBallFill)
+            panel->SpeedBallFill->SetFillAmount(fill);
+        MatchPanels::LockBowlingSpeed();
+    }
+    void LockAngle() { MatchPanels::LockBowlingAngle(); }
+    // Both of the user's locks, a frame apart.
+    void LockBoth(float fill) {
+        LockSpeedAt(fill);
+        Frames(1);
+        LockAngle();
+    }
+    // One delivery from the ask to the release: the panel opened and, when the user bowls, both
+    // locks given a frame apart. False when the ball was not released.
+    bool Deliver(float fill = 0.5f, int maxFrames = 900) {
+        Bowl();
+        if (!OpenBowlingPanel()) return false;
+        if (!setUp.userBats) LockBoth(fill);
+        return RunToAction(BallAction::ballLive, maxFrames);
     }
 
     // ---- input, delivered on the coming frames -------------------------------------------
@@ -109,7 +144,7 @@ public:
     // ---- running the ball -----------------------------------------------------------------
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
-            Runtime::Get().Frame(frame);
+            Runtime::Get().Frame(setUp.frameTime);
             Note();
         }
     }

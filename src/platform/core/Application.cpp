@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
+#include "platform/core/DataFiles.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Runtime.h"
 
@@ -19,6 +21,10 @@ bool Application::isQuitting() {
 NetworkReachability Application::internetReachability() {
     const char* env = std::getenv("CRICKET_OFFLINE");
     if (offline || (env && std::strcmp(env, "1") == 0)) return NetworkReachability::NotReachable;
+    std::error_code error;
+    if (auto marker = DataFiles::PathOf("offline");
+        marker && std::filesystem::exists(*marker, error))
+        return NetworkReachability::NotReachable;
     return NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 

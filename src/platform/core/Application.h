@@ -41,7 +41,13 @@ public:
     static inline std::string productName = "Cricket";
     static inline RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     static inline bool isHeadless = false;
-    // From $CRICKET_OFFLINE=1 at start-up, or set directly by tests.
+#ifdef CRICKET_DEVELOPMENT_BUILD
+    static constexpr bool isDevelopmentBuild = true;
+#else
+    static constexpr bool isDevelopmentBuild = false;
+#endif
+    // Offline while $CRICKET_OFFLINE=1, while a file named "offline" is in the data folder
+    // (so a running game can be cut off and reconnected), or when set directly by tests.
     static NetworkReachability internetReachability();
     static inline bool offline = false;
 

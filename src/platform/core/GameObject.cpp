@@ -21,9 +21,12 @@ GameObject* GameObject::Create(std::string_view name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform; t; t = t->parent())
-        if (!t->gameObject->active) return false;
-    return true;
+    if (hierarchyStamp != hierarchyGeneration) {
+        const Transform* parent = transform->parent();
+        hierarchyActive = active && (!parent || parent->gameObject->activeInHierarchy());
+        hierarchyStamp = hierarchyGeneration;
+    }
+    return hierarchyActive;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -38,6 +41,7 @@ void GameObject::SetActive(bool value) {
     if (value == active) return;
     bool was = activeInHierarchy();
     active = value;
+    ++hierarchyGeneration;
     ApplyActiveChange(was);
 }
 

@@ -83,6 +83,14 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     bool active = true;
     int scene = 0;
+
+    // activeInHierarchy is asked for every component every frame; its answer is kept until any
+    // object's active flag or parent changes (a new generation), instead of walking to the root
+    // on each question.
+    friend class Transform;
+    static inline uint64_t hierarchyGeneration = 1;
+    mutable uint64_t hierarchyStamp = 0;
+    mutable bool hierarchyActive = true;
 };
 
 template <class T>

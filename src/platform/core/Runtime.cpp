@@ -454,6 +454,7 @@ void Runtime::DestroyNow(GameObject* object, const std::vector<uint64_t>& marked
         auto& sib = p->children;
         sib.erase(std::remove(sib.begin(), sib.end(), g->transform), sib.end());
         g->transform->parentTransform = nullptr;
+        ++GameObject::hierarchyGeneration;
     }
     // Modules drop their references while the whole tree still exists.
     for (GameObject* g : tree)

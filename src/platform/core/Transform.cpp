@@ -81,6 +81,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parentTransform = newParent;
+    ++GameObject::hierarchyGeneration;
     if (newParent) {
         newParent->children.push_back(this);
         gameObject->scene = newParent->gameObject->scene;

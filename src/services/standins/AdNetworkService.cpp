@@ -36,9 +36,10 @@ bool AdNetworkService::Roll(double chance) {
 }
 
 void AdNetworkService::Load(AdFormat format, const std::string& unit,
-                            std::function<void(bool)> onResult) {
+                            std::function<void(bool)> onResult, AdRequest request) {
     Slot& slot = slots[format];
     if (!ready || unit.empty() || slot.loading) return;
+    requestLog.push_back({format, std::move(request), 0.0f});
     slot.unit = unit;
     slot.loading = true;
     slot.loaded = false;
@@ -88,17 +89,38 @@ void AdNetworkService::Closed(AdFormat format, FullScreenEvents events) {
     worker.Post(settings.latencySeconds, std::move(events.closed));
 }
 
-void AdNetworkService::ShowView(AdFormat format, const std::string& unit, int sdkPosition,
-                                bool halfWidth, Paid paid) {
+void AdNetworkService::LoadView(AdFormat format, const std::string& unit, int sdkPosition,
+                                float width, AdRequest request, std::function<void(bool)> onResult,
+                                Paid paid) {
     if (!ready || unit.empty()) return;
-    Ref<AdPlaceholder>& view = views[format];
-    if (view) {
-        view->gameObject->SetActive(true);
-        return;
-    }
-    if (!Roll(settings.fill)) return;
-    view = AdPlaceholder::Build(format, name, unit, sdkPosition, halfWidth, {});
-    if (paid)
+    requestLog.push_back({format, std::move(request), width});
+    const bool filled = Roll(settings.fill);
+    worker.Post(settings.latencySeconds,
+                [this, alive = std::weak_ptr<bool>(alive), format, unit, sdkPosition, width, filled,
+                 onResult = std::move(onResult), paid = std::move(paid)]() mutable {
+                    if (alive.expired()) return;
+                    if (filled) {
+                        DestroyView(format);
+                        Ref<AdPlaceholder>& view = views[format];
+                        view = AdPlaceholder::Build(format, name, unit, sdkPosition,
+                                                    width <= 320.0f, {});
+                        view->gameObject->SetActive(false);
+                        viewPaid[format] = std::move(paid);
+                    }
+                    if (onResult) onResult(filled);
+                });
+}
+
+bool AdNetworkService::HasView(AdFormat format) const {
+    auto it = views.find(format);
+    return it != views.end() && it->second;
+}
+
+void AdNetworkService::ShowView(AdFormat format) {
+    auto it = views.find(format);
+    if (it == views.end() || !it->second) return;
+    it->second->gameObject->SetActive(true);
+    if (auto paid = std::exchange(viewPaid[format], nullptr))
         worker.Post(settings.latencySeconds,
                     [paid = std::move(paid), micros = settings.revenueMicros,
                      currency = settings.currency] { paid(micros, currency); });
@@ -114,6 +136,7 @@ void AdNetworkService::DestroyView(AdFormat format) {
     if (it == views.end()) return;
     if (it->second) Object::Destroy(it->second->gameObject);
     views.erase(it);
+    viewPaid.erase(format);
 }
 
 void AdNetworkService::MoveView(AdFormat format, int sdkPosition) {

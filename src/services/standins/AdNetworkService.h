@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "services/AdFormat.h"
@@ -20,6 +21,11 @@
 #include "services/standins/StandinWorker.h"
 
 class MainThreadQueue;
+
+// One ad request's extra parameters ("npa" = "1": no personalised ads).
+struct AdRequest {
+    std::map<std::string, std::string> extras;
+};
 
 class AdNetworkService {
 public:
@@ -42,16 +48,24 @@ public:
     void Initialize(std::function<void()> onReady);
     bool initialized() const { return ready; }
 
-    // Full-screen kinds: one ad per format; `onResult(true)` once it is ready.
-    void Load(AdFormat format, const std::string& unit, std::function<void(bool loaded)> onResult);
+    // The request configuration's tags.
+    bool tagForUnderAgeOfConsent = false;
+    bool tagForChildDirectedTreatment = false;
+
+    // Full-screen kinds: one ad per format; `onResult(true)` once it is ready, false on no fill.
+    void Load(AdFormat format, const std::string& unit, std::function<void(bool loaded)> onResult,
+              AdRequest request = {});
     bool IsReady(AdFormat format) const;
     bool IsLoading(AdFormat format) const;
     // Shows the loaded ad; without one (or when the display fails) only `failedToShow` comes.
     void Show(AdFormat format, FullScreenEvents events);
 
-    // Banner and MREC views.
-    void ShowView(AdFormat format, const std::string& unit, int sdkPosition, bool halfWidth,
-                  Paid paid);
+    // Banner and MREC views: a view is made hidden when its load fills (`onResult(true)`), its
+    // impression paid when it first shows.
+    void LoadView(AdFormat format, const std::string& unit, int sdkPosition, float width,
+                  AdRequest request, std::function<void(bool loaded)> onResult, Paid paid);
+    bool HasView(AdFormat format) const;
+    void ShowView(AdFormat format);
     void HideView(AdFormat format);
     void DestroyView(AdFormat format);
     void MoveView(AdFormat format, int sdkPosition);
@@ -59,6 +73,13 @@ public:
 
     // The full-screen placeholder on screen, if any (tests press its close button).
     AdPlaceholder* showing() const { return fullScreen.get(); }
+    // Every request made, in order, with its extras and (for views) its width.
+    struct Requested {
+        AdFormat format;
+        AdRequest request;
+        float width = 0.0f;
+    };
+    const std::vector<Requested>& requests() const { return requestLog; }
 
 private:
     struct Slot {
@@ -77,6 +98,8 @@ private:
     std::map<AdFormat, Slot> slots;
     Ref<AdPlaceholder> fullScreen;
     std::map<AdFormat, Ref<AdPlaceholder>> views;
+    std::map<AdFormat, Paid> viewPaid;  // paid at the view's first show
+    std::vector<Requested> requestLog;
     // Answers that arrive after the service has gone are dropped.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -69,6 +69,9 @@ StandinSettings StandinSettings::FromJson(const std::string& text) {
     if (auto it = in.find("consent"); it != in.end() && it->is_object()) {
         Take(*it, "settles", s.consent.settles);
         Take(*it, "latencySeconds", s.consent.latencySeconds);
+        Take(*it, "required", s.consent.required);
+        Take(*it, "updateError", s.consent.updateError);
+        Take(*it, "formError", s.consent.formError);
     }
     Take(in, "seed", s.seed);
     return s;

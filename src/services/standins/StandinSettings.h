@@ -7,7 +7,8 @@
 //   {"adNetwork": {"fill": 0.8, "latencySeconds": 1.0, "displayFailure": 0.1},
 //    "mediation": {"sdkReady": false},
 //    "remoteConfig": {"fetchSucceeds": true, "values": {"AdsSettings": "{...}"}},
-//    "analytics": {"available": true}, "consent": {"settles": true}, "seed": 7}
+//    "analytics": {"available": true}, "seed": 7,
+//    "consent": {"settles": true, "required": true, "updateError": "", "formError": ""}}
 #pragma once
 
 #include <cstdint>
@@ -35,8 +36,13 @@ struct AnalyticsSettings {
 };
 
 struct ConsentSettings {
-    bool settles = true;  // false: never reports, so the ad manager's time-out runs
+    bool settles = true;  // false: the update never answers, so the ad manager's time-out runs
     float latencySeconds = 0.2f;
+    // The player is where the GDPR applies: a form until answered. On by default so a desktop
+    // first start asks, as a first start in Europe does.
+    bool required = true;
+    std::string updateError;  // not empty: the consent information update fails with it
+    std::string formError;    // not empty: the consent form fails to show with it
 };
 
 struct StandinSettings {

@@ -131,3 +131,34 @@ TEST_F(ParentedSetters, YawSetsTheWorldHeadingAndKeepsTheOtherWorldAngles) {
 }
 
 }  // namespace
+
+// The hierarchy's active state is kept between questions; every switch or move anywhere in the
+// tree must still show at once, however deep.
+TEST_F(TransformTest, ActiveInHierarchyFollowsEverySwitchAndMove) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    GameObject* c = GameObject::Create("C");
+    GameObject* leaf = GameObject::Create("Leaf");
+    b->transform->SetParent(a->transform);
+    leaf->transform->SetParent(b->transform);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    a->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_FALSE(b->activeInHierarchy());
+    leaf->transform->SetParent(c->transform);  // moved out from under the switched-off root
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    EXPECT_FALSE(b->activeInHierarchy());
+    c->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    leaf->transform->SetParent(nullptr);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    leaf->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    a->SetActive(true);
+    EXPECT_TRUE(b->activeInHierarchy());
+    // A parent destroyed takes its children with it; the survivor outside reads its own state.
+    Object::Destroy(a);
+    Frames(1);
+    c->SetActive(true);
+    EXPECT_TRUE(c->activeInHierarchy());
+}
