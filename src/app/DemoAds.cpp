@@ -19,6 +19,11 @@ public:
     void Update() override {
         QVAdManager* ads = QVAdManager::Instance();
         if (!ads) return;
+        // The demo stands for a game past its privacy gate, where the splash starts the ads.
+        if (!started) {
+            started = true;
+            ads->Initialize();
+        }
         if (!privacyButton && ads->consentFinished && canvas) {
             privacyButton = true;
             QVConsentSettings::Build(Ui::Widget(canvas.get()))
@@ -38,6 +43,7 @@ public:
     Ref<GameObject> canvas;
 
 private:
+    bool started = false;
     bool privacyButton = false;
     bool bannerAsked = false;
     bool waiting = false;

@@ -19,7 +19,7 @@ bool ParseFrames(std::string_view text, int& out) {
 void Options::PrintUsage() {
     std::puts(
         "usage: cricket [--headless] [--frames N] [--screenshot FILE] [--demo ground|ball|ads]\n"
-        "              [--screen home|teams|lineup|store|settings|popup]");
+        "              [--screen home|teams|lineup|store|settings|popup|profile]");
 }
 
 bool Options::Parse(int argc, char** argv) {

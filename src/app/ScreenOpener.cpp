@@ -12,11 +12,12 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/HomeScene.h"
+#include "scenes/StartupScene.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kScreens{"home",  "teams",    "lineup",
-                                                   "store", "settings", "popup"};
+constexpr std::array<std::string_view, 7> kScreens{"home",     "teams", "lineup", "store",
+                                                   "settings", "popup", "profile"};
 
 // Opens its screen once the home menu has shown itself.
 class OpenScreenOnStart : public Component {
@@ -35,6 +36,14 @@ bool ScreenOpener::Exists(std::string_view name) {
 
 bool ScreenOpener::Register(std::string_view name) {
     if (!Exists(name)) return false;
+    if (name == "profile") {
+        // The start-up scene as the splash hands over to it, after the privacy policy and the
+        // consent form: a fresh data folder shows the profile card.
+        StartupScene::Register();
+        HomeScene::Register();
+        GameScene::Register();
+        return true;
+    }
     SceneManager::AddToBuild(HomeScene::sceneName, [screen = std::string(name)] {
         HomeScene::Build();
         GameObject::Create("ScreenOpener")->AddComponent<OpenScreenOnStart>()->screen = screen;
