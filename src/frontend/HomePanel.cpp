@@ -28,11 +28,13 @@ constexpr const char* kNotInThisBuild = "Coming soon!";
 }  // namespace
 
 void HomePanel::Start() {
-    if (QVAdManager* ads = QVAdManager::Instance()) ads->ShowBanner();
     ShowPanel();
 }
 
+// The banner shows with the home menu only: the screens opened from it fill the window down to
+// its bottom edge, where the banner would sit over their buttons.
 void HomePanel::ShowPanel() {
+    if (QVAdManager* ads = QVAdManager::Instance()) ads->ShowBanner();
     BackNavigation::Install(this, [this] { OpenQuitPopup(); });
     if (homeAnimation) homeAnimation->BuildEntrance();
     UpdateUIDetails();
@@ -43,6 +45,7 @@ void HomePanel::ShowPanel() {
 }
 
 void HomePanel::HidePanel() {
+    if (QVAdManager* ads = QVAdManager::Instance()) ads->HideBanner();
     if (_panel) _panel->SetActive(false);
     ShowPlayer(false);
 }

@@ -20,6 +20,8 @@ namespace {
 constexpr Vector2 kCard{1040, 580};
 constexpr float kFooterY = -kCard.y / 2 + 58;
 constexpr Vector2 kFooterButton{240, 66};
+// The match settings' rows start below the card's header band (the top quarter of the card).
+constexpr float kPitchY = -138;
 const Color kSelected = HexColor(0x3a80ee);
 const Color kUnselected = HexColor(0xeef3fb);
 
@@ -130,29 +132,29 @@ void BuildMatchSettings(const Ui::Widget& canvas) {
                           TextAnchor::MiddleCenter)
             .Pos(0, y);
     };
-    caption("OversCaption", "OVERS", 176);
+    caption("OversCaption", "OVERS", 110);
     panel->overOptionImages =
-        OptionRow(card, "Overs", 5, 132, 170, [panel](int i) { panel->SelectOvers(i); },
+        OptionRow(card, "Overs", 5, 68, 170, [panel](int i) { panel->SelectOvers(i); },
                   &panel->overOptionLabels, {});
-    caption("DifficultyCaption", "DIFFICULTY", 76);
+    caption("DifficultyCaption", "DIFFICULTY", 14);
     panel->difficultyOptionImages =
-        OptionRow(card, "Difficulty", 3, 32, 220, [panel](int i) { panel->SelectDifficulty(i); },
+        OptionRow(card, "Difficulty", 3, -30, 220, [panel](int i) { panel->SelectDifficulty(i); },
                   nullptr, {"EASY", "MEDIUM", "HARD"});
-    caption("PitchCaption", "PITCH", -24);
+    caption("PitchCaption", "PITCH", -86);
     panel->pitchColours = {HexColor(0x4f9a3c), HexColor(0xc8a96a), HexColor(0xa8845a)};
     panel->pitchImage = Ui::Panel(card, "PitchImage", panel->pitchColours[0])
                             .Size(300, 70)
-                            .Pos(0, -76)
+                            .Pos(0, kPitchY)
                             .RaycastTarget(false)
                             .Get<Image>();
     panel->pitchNameText =
         MenuLook::Caption(Ui::Widget(panel->pitchImage->gameObject), "PitchName", "", 24,
                           Color::white(), {300, 70}, TextAnchor::MiddleCenter)
             .Get<Text>();
-    MenuLook::SecondaryButton(card, "PreviousPitch", "<", {70, 66}).Pos(-200, -76).OnClick([panel] {
-        panel->PreviousPitch();
-    });
-    MenuLook::SecondaryButton(card, "NextPitch", ">", {70, 66}).Pos(200, -76).OnClick([panel] {
+    MenuLook::SecondaryButton(card, "PreviousPitch", "<", {70, 66})
+        .Pos(-200, kPitchY)
+        .OnClick([panel] { panel->PreviousPitch(); });
+    MenuLook::SecondaryButton(card, "NextPitch", ">", {70, 66}).Pos(200, kPitchY).OnClick([panel] {
         panel->NextPitch();
     });
     Footer(

@@ -96,8 +96,16 @@ TEST_F(FrontEndWalkTest, NewPlayerReachesAQuickMatchOfTheChosenTeamsAndOvers) {
 
     HomePanel* home = HomePanel::Instance();
     ASSERT_NE(home, nullptr);
+    // The banner shows on the home menu only, never over a set-up screen's buttons.
+    EXPECT_TRUE(QVAdManager::Instance()->BannerStatus());
     ASSERT_TRUE(Tap("QuickPlayCard"));
     TeamSelectionPanel* teams = TeamSelectionPanel::Instance();
+    ASSERT_TRUE(teams->Panel->activeSelf());
+    EXPECT_FALSE(QVAdManager::Instance()->BannerStatus());
+    Input::InjectKeyPress(KeyCode::Escape);
+    Frames(3);
+    EXPECT_TRUE(QVAdManager::Instance()->BannerStatus()) << "back on the home menu";
+    ASSERT_TRUE(Tap("QuickPlayCard"));
     ASSERT_TRUE(teams->Panel->activeSelf());
     ASSERT_GE(GameState::teams.size(), 3u);
     EXPECT_EQ(GameState::myTeamIndex, 0);
