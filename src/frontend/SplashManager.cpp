@@ -6,6 +6,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
+#include "services/MonetizationDebugger.h"
 #include "services/MonetizationPrefs.h"
 #include "services/QVAdManager.h"
 
@@ -23,6 +24,8 @@ void SplashManager::Start() {
         return;
     }
     policyPanel->SetListeners([this] { OnAcceptPolicy(); }, [this] { OnOpenPolicy(); });
+    // The developers' hidden log switch, on a first start only (refused in a release build).
+    MonetizationDebugger::Create();
 }
 
 void SplashManager::OnAcceptPolicy() {

@@ -4,15 +4,19 @@
 #include "frontend/GameSettingsPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/HomeSetupScreens.h"
 #include "scenes/MenuLook.h"
+#include "services/QVConsentSettings.h"
 
 namespace {
 
 constexpr Vector2 kCard{1040, 600};
 constexpr float kOptionsX = -60;  // centre of the option buttons
+// Rows from just below the card's header band down to the version line.
+constexpr float kRowY[] = {108, 48, -12, -72, -132};
 
 SettingsOptionRow Row(const Ui::Widget& card, const char* name, const char* caption, float y,
                       const std::vector<std::string>& options, float width,
@@ -52,19 +56,20 @@ void Build(const Ui::Widget& canvas) {
     panel->unselectedColor = MenuLook::ink;
     const std::vector<std::string> offOn{"OFF", "ON"};
     panel->music =
-        Row(card, "Music", "MUSIC", 125, offOn, 130, [panel](int i) { panel->TurnMusic(i); });
+        Row(card, "Music", "MUSIC", kRowY[0], offOn, 130, [panel](int i) { panel->TurnMusic(i); });
     panel->musicSlider =
-        Volume(card, "MusicVolume", 125, [panel](float v) { panel->ChangeMusicVolume(v); });
+        Volume(card, "MusicVolume", kRowY[0], [panel](float v) { panel->ChangeMusicVolume(v); });
     panel->sounds =
-        Row(card, "Sound", "SOUND", 60, offOn, 130, [panel](int i) { panel->TurnSound(i); });
+        Row(card, "Sound", "SOUND", kRowY[1], offOn, 130, [panel](int i) { panel->TurnSound(i); });
     panel->soundSlider =
-        Volume(card, "SoundVolume", 60, [panel](float v) { panel->ChangeSoundVolume(v); });
-    panel->graphics = Row(card, "Graphics", "GRAPHICS", -5, {"LOW", "MEDIUM", "HIGH", "ULTRA"}, 120,
-                          [panel](int i) { panel->ChangeGraphics(i); });
-    panel->commentary = Row(card, "Commentary", "COMMENTARY", -70, offOn, 130,
+        Volume(card, "SoundVolume", kRowY[1], [panel](float v) { panel->ChangeSoundVolume(v); });
+    panel->graphics =
+        Row(card, "Graphics", "GRAPHICS", kRowY[2], {"LOW", "MEDIUM", "HIGH", "ULTRA"}, 120,
+            [panel](int i) { panel->ChangeGraphics(i); });
+    panel->commentary = Row(card, "Commentary", "COMMENTARY", kRowY[3], offOn, 130,
                             [panel](int i) { panel->ChangeCommentary(i); });
-    panel->commentaryLanguage = Row(card, "Language", "LANGUAGE", -135, {"ENGLISH", "HINDI"}, 170,
-                                    [panel](int i) { panel->ChangeCommentaryLanguage(i); });
+    panel->commentaryLanguage = Row(card, "Language", "LANGUAGE", kRowY[4], {"ENGLISH", "HINDI"},
+                                    170, [panel](int i) { panel->ChangeCommentaryLanguage(i); });
     const float footer = -kCard.y / 2 + 58;
     panel->version = MenuLook::Caption(card, "Version", "", 16, MenuLook::muted, {240, 30},
                                        TextAnchor::MiddleCenter)
@@ -73,6 +78,12 @@ void Build(const Ui::Widget& canvas) {
     MenuLook::SecondaryButton(card, "PrivacyPolicy", "PRIVACY POLICY", {260, 62})
         .Pos(-kCard.x / 2 + 170, footer)
         .OnClick([panel] { panel->OpenPrivacyPolicy(); });
+    // Shown only where the consent service asks for privacy options; it decides when the
+    // screen first opens, after the consent flow of the start-up ran.
+    if (auto* rect = QVConsentSettings::Build(card)->gameObject->GetComponent<RectTransform>()) {
+        rect->sizeDelta = {280, 62};
+        rect->anchoredPosition = {0, footer};
+    }
     MenuLook::PrimaryButton(card, "DoneButton", "DONE", {240, 66})
         .Pos(kCard.x / 2 - 150, footer)
         .OnClick([panel] { panel->HidePanel(); });

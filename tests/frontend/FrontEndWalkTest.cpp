@@ -4,7 +4,10 @@
 // match.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include <string>
 
@@ -19,7 +22,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/ProtectedPrefs.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -35,10 +40,11 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         GameState::Reset();
-        // No ad fills and no consent form, so nothing waits on the ad layer.
+        // No ad fills and (unless a case asks for it) no consent form, so nothing waits on the
+        // ad layer.
         std::ofstream(data.path + "/standins.json")
             << R"({"adNetwork": {"fill": 0}, "mediation": {"fill": 0},)"
-            << R"( "consent": {"required": false}})";
+            << R"( "consent": {"required": )" << (consentRequired ? "true" : "false") << "}}";
         RegisterScenes();
         SceneManager::LoadScene(0);
         Frames(2);
@@ -84,12 +90,23 @@ protected:
         Frames(5);
     }
     TempDataDir data;
+    bool consentRequired = false;
+};
+
+class FrontEndConsentWalkTest : public FrontEndWalkTest {
+protected:
+    void SetUp() override {
+        consentRequired = true;
+        FrontEndWalkTest::SetUp();
+    }
 };
 
 TEST_F(FrontEndWalkTest, NewPlayerReachesAQuickMatchOfTheChosenTeamsAndOvers) {
     EXPECT_EQ(Active(), "Splash");
     ASSERT_NE(QVAdManager::Instance(), nullptr);
     EXPECT_FALSE(QVAdManager::Instance()->initialized) << "ads start only after consent";
+    EXPECT_EQ(GameObject::Find("MonetizationDebugger") != nullptr, Application::isDevelopmentBuild)
+        << "the hidden log switch is a development tool of the first start";
     ReachHome();
     EXPECT_TRUE(MonetizationPrefs::IsPrivacyPolicyAccepted());
     EXPECT_TRUE(QVAdManager::Instance()->initialized);
@@ -140,6 +157,47 @@ TEST_F(FrontEndWalkTest, NewPlayerReachesAQuickMatchOfTheChosenTeamsAndOvers) {
     EXPECT_EQ(GameState::myTeamIndex, 0);
     EXPECT_EQ(GameState::opponentTeamIndex, 2);
     EXPECT_EQ(GameState::matchOvers, 3);
+}
+
+TEST_F(FrontEndWalkTest, ALaterStartSkipsTheGateAndTheLogSwitch) {
+    ReachHome();
+    SceneManager::LoadScene(0);
+    Frames(2);
+    EXPECT_EQ(Active(), "Splash");
+    EXPECT_EQ(GameObject::Find("AcceptButton"), nullptr);
+    EXPECT_EQ(GameObject::Find("MonetizationDebugger"), nullptr);
+    EXPECT_TRUE(RunUntilScene("Initialize", 10)) << "still in " << Active();
+}
+
+// The settings screen offers the privacy options only where the consent service asks for them.
+TEST_F(FrontEndWalkTest, SettingsHaveNoPrivacyOptionsWithoutConsentRules) {
+    ReachHome();
+    ASSERT_TRUE(Tap("SettingsCard"));
+    ASSERT_NE(GameObject::Find("DoneButton"), nullptr);
+    EXPECT_EQ(GameObject::Find("PrivacyOptionsButton"), nullptr);
+}
+
+TEST_F(FrontEndConsentWalkTest, SettingsOfferThePrivacyOptionsAfterTheConsentForm) {
+    ASSERT_TRUE(Tap("AcceptButton"));  // the privacy policy
+    // The consent service answers from its own thread: zero-length frames give it turns.
+    auto settle = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 20000 && !done(); ++i) {
+            Runtime::Get().Frame(0.0f);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return done();
+    };
+    ASSERT_TRUE(settle([] { return GameObject::Find("ConsentCard") != nullptr; }));
+    ASSERT_TRUE(TapIn(GameObject::Find("ConsentCard"), "ChoicePage/AcceptButton"));
+    // The form holds the game's clock until its answer is back.
+    ASSERT_TRUE(settle([] { return Time::timeScale > 0.0f; }));
+    ASSERT_TRUE(RunUntilScene("Initialize", 10)) << "still in " << Active();
+    ASSERT_TRUE(RunUntil([] { return GameObject::Find("ContinueButton") != nullptr; }, 2));
+    ASSERT_TRUE(Tap("ContinueButton"));
+    ASSERT_TRUE(RunUntilScene("Home", 6));
+    Frames(5);
+    ASSERT_TRUE(Tap("SettingsCard"));
+    EXPECT_NE(GameObject::Find("PrivacyOptionsButton"), nullptr);
 }
 
 TEST_F(FrontEndWalkTest, ALineupErrorIsShownAndAnUnknownSceneReturnsHome) {
