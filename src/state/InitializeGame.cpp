@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr Color kMessageRed{0.82f, 0.2f, 0.17f, 1.0f};
+
 struct CountryRow {
     const char* name;
     const char* abbreviation;
@@ -136,6 +138,16 @@ std::string InitializeGame::AbbreviationOf(const std::string& country) const {
     return kDefaultAbbreviation;
 }
 
+// The message takes the name field's empty face (its placeholder), where the player looks.
+void InitializeGame::ShowEmptyNameMessage() {
+    if (!nameInputField) return;
+    nameInputField->SetText("");
+    if (Text* hint = nameInputField->placeholder) {
+        hint->text = emptyNameMessage;
+        hint->color = kMessageRed;
+    }
+}
+
 void InitializeGame::SavePlayerDataAndContinue() {
     const std::string name = Trimmed(nameInputField ? nameInputField->text() : "");
     std::string country;
@@ -146,6 +158,7 @@ void InitializeGame::SavePlayerDataAndContinue() {
     }
     if (name.empty()) {
         Debug::LogWarning("Player name is empty.");
+        ShowEmptyNameMessage();
         return;
     }
     ProtectedPrefs::SetString(kNameKey, name);

@@ -41,6 +41,7 @@ public:
     static constexpr const char* homeScene = "Home";
     static constexpr float checkFirstRunDelay = 0.25f;
     static constexpr float homeLoadDelay = 3.2f;
+    static constexpr const char* emptyNameMessage = "Please enter your name";
 
     InitializeGame();
 
@@ -64,6 +65,7 @@ private:
     // The abbreviation of a listed country, else "PAK".
     std::string AbbreviationOf(const std::string& country) const;
     void StartLoadingHome();
+    void ShowEmptyNameMessage();
     Routine WaitAndLoadHome();
 
     bool loadingHome = false;

@@ -143,6 +143,10 @@ TEST_F(InitializeGameTest, EmptyNamesKeepThePanelAndStoreNothing) {
         PressContinue();
         EXPECT_EQ(log.Count("Player name is empty."), 2) << "a warning for every press";
         EXPECT_TRUE(game->setupPanel->activeSelf());
+        // The player is told on the card: the emptied field shows the message.
+        EXPECT_EQ(game->nameInputField->text(), "");
+        EXPECT_EQ(game->nameInputField->placeholder->text, InitializeGame::emptyNameMessage);
+        EXPECT_TRUE(game->nameInputField->placeholder->gameObject->activeInHierarchy());
     }
     for (const char* key : {"PlayerName", "PlayerCountry", "PlayerCountryAbbr", "IsFirstTimeUser"})
         EXPECT_FALSE(ProtectedPrefs::HasKey(key)) << key;
