@@ -93,6 +93,25 @@ TEST_F(SdlEventPumpTest, MouseEventsMadeUpFromFingersAreNotASecondPointer) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(SdlEventPumpTest, WheelStepsKeepTheirSenseOnAFlippedWheel) {
+    for (Uint32 direction : {Uint32(SDL_MOUSEWHEEL_NORMAL), Uint32(SDL_MOUSEWHEEL_FLIPPED)}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = direction == SDL_MOUSEWHEEL_FLIPPED ? 2 : -2;
+        e.wheel.direction = direction;
+        Push(e);
+        Step();
+        EXPECT_FLOAT_EQ(Input::mouseScrollDelta().y, -2.0f) << "direction " << direction;
+    }
+    SDL_Event touch{};
+    touch.type = SDL_MOUSEWHEEL;
+    touch.wheel.y = 1;
+    touch.wheel.which = SDL_TOUCH_MOUSEID;
+    Push(touch);
+    Step();
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta().y, 0.0f) << "made up from fingers";
+}
+
 TEST_F(SdlEventPumpTest, FingersGetSmallIdsLowestFreeFirst) {
     PushFinger(SDL_FINGERDOWN, 9001, 0.25f, 0.5f);
     PushFinger(SDL_FINGERDOWN, 42, 0.75f, 0.5f);

@@ -18,7 +18,17 @@ constexpr int kMouseButtons = 5;
 constexpr int kKeys = static_cast<int>(KeyCode::Count);
 
 struct Event {
-    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, Button, Key, Text };
+    enum class Kind {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        MouseMove,
+        Scroll,
+        Button,
+        Key,
+        Text
+    };
     Kind kind;
     int id = 0;  // finger, mouse button or key
     bool down = false;
@@ -42,6 +52,7 @@ struct State {
     std::array<Flags, kMouseButtons> buttons{};
     std::array<Flags, kKeys> keys{};
     Vector2 mouse;
+    Vector2 scroll;         // wheel steps of this frame
     Vector2 injectedMouse;  // where the next injected button event happens
     std::string text;
     std::vector<EditEvent> edits;
@@ -85,6 +96,7 @@ int64_t StreamOf(const Event& e) {
         case Event::Kind::Text:
             return Slot(Thing::Keyboard, 0);
         case Event::Kind::MouseMove:
+        case Event::Kind::Scroll:
             return Slot(Thing::Mouse, 0);
     }
     return 0;
@@ -132,6 +144,9 @@ bool Apply(const Event& e, std::set<int64_t>& changed) {
         case Event::Kind::MouseMove:
             s.mouse = e.position;
             return true;
+        case Event::Kind::Scroll:  // steps add up; none waits for the next frame
+            s.scroll = s.scroll + e.position;
+            return true;
         case Event::Kind::Button: {
             Flags& b = s.buttons[e.id];
             if (b.held == e.down) return true;
@@ -172,6 +187,7 @@ void Step() {
         k.down = k.up = false;
     s.text.clear();
     s.edits.clear();
+    s.scroll = {};
     std::erase_if(s.fingers, [](const Finger& f) { return Ended(f.touch); });
     for (auto& f : s.fingers) {
         f.lastFramePosition = f.touch.position;
@@ -265,6 +281,9 @@ bool Input::GetMouseButtonUp(int button) {
 Vector3 Input::mousePosition() {
     return {S().mouse.x, S().mouse.y, 0.0f};
 }
+Vector2 Input::mouseScrollDelta() {
+    return S().scroll;
+}
 
 bool Input::GetKey(KeyCode key) {
     return ValidKey(key) && S().keys[static_cast<int>(key)].held;
@@ -306,6 +325,10 @@ void Input::InjectMouseMove(Vector2 position) {
     Push({Event::Kind::MouseMove, 0, false, position, {}});
     // Dragging with the button held moves touch 0.
     Push({Event::Kind::TouchMove, 0, false, position, {}});
+}
+
+void Input::InjectScroll(Vector2 steps) {
+    Push({Event::Kind::Scroll, 0, false, steps, {}});
 }
 
 void Input::InjectMouseButton(int button, bool down) {

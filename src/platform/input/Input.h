@@ -13,6 +13,7 @@
 //  - A key press that the OS repeats while held is injected again with InjectKeyDown; it does
 //    not raise GetKeyDown again but it is listed in editEvents() so text fields repeat it.
 //  - Text typed (already composed UTF-8, e.g. SDL_TEXTINPUT) goes to InjectText.
+//  - Mouse wheel steps go to InjectScroll, y > 0 away from the user (SDL: flip a flipped wheel).
 //  - Two changes of one key, button or finger in the same frame are spread over two frames,
 //    so a quick tap is never lost (Began this frame, Ended the next).
 #pragma once
@@ -70,6 +71,8 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();  // z is 0
+    // The mouse wheel's steps this frame (all of them summed), y > 0 rolled away from the user.
+    static Vector2 mouseScrollDelta();
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
@@ -87,6 +90,7 @@ public:
     static void InjectTouchCancel(int fingerId);
     static void InjectMouseMove(Vector2 position);
     static void InjectMouseButton(int button, bool down);  // at the current mouse position
+    static void InjectScroll(Vector2 steps);
     static void InjectKeyDown(KeyCode key);
     static void InjectKeyUp(KeyCode key);
     static void InjectText(std::string_view utf8);

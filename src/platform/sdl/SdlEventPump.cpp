@@ -110,6 +110,13 @@ void SdlEventPump::Handle(const SDL_Event& e) {
             if (e.motion.which != SDL_TOUCH_MOUSEID)
                 Input::InjectMouseMove(FromWindow(e.motion.x, e.motion.y));
             break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::InjectScroll(
+                    {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+            }
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (int button = ToButton(e.button.button);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -26,17 +27,41 @@ public:
     }
 };
 
-// Dragging the open list scrolls its content.
+// Dragging the open list, or the mouse wheel over it, scrolls its content; a thumb on its
+// right edge and a band at each edge with rows beyond it show that more rows follow.
 class DropdownList : public Component, public PointerHandler {
 public:
-    Ref<RectTransform> content;
-    float viewHeight = 0, contentHeight = 0, scale = 1;
+    Ref<RectTransform> content, thumb;
+    Ref<GameObject> moreAbove, moreBelow;
+    float viewHeight = 0, contentHeight = 0, rowHeight = 0, scale = 1;
     bool WantsPointer() const override { return false; }
     bool WantsDrag() const override { return true; }
-    void OnDrag(const PointerEvent& e) override {
+    void OnDrag(const PointerEvent& e) override { ScrollTo(scrolled() + e.delta.y / scale); }
+    void Update() override {
+        const float wheel = Input::mouseScrollDelta().y;
+        auto* view = GetComponent<RectTransform>();
+        const Vector3 mouse = Input::mousePosition();
+        // A step away from the player shows earlier rows, as everywhere else.
+        if (wheel != 0 && view && view->GetScreenRect().Contains({mouse.x, mouse.y}))
+            ScrollTo(scrolled() - wheel * rowHeight);
+    }
+    float scrolled() const { return content ? content->anchoredPosition.y : 0.0f; }
+    float maxScroll() const { return std::max(0.0f, contentHeight - viewHeight); }
+    void ScrollTo(float y) {
         if (RectTransform* c = content.get())
-            c->anchoredPosition.y = std::clamp(c->anchoredPosition.y + e.delta.y / scale, 0.0f,
-                                               std::max(0.0f, contentHeight - viewHeight));
+            c->anchoredPosition.y = std::clamp(y, 0.0f, maxScroll());
+        ShowWhatFollows();
+    }
+    void ShowWhatFollows() {
+        const float y = scrolled(), max = maxScroll();
+        if (GameObject* g = moreAbove.get()) g->SetActive(y > 0.5f);
+        if (GameObject* g = moreBelow.get()) g->SetActive(y < max - 0.5f);
+        if (RectTransform* t = thumb.get()) {
+            t->gameObject->SetActive(max > 0);
+            const float length = contentHeight > 0 ? viewHeight * viewHeight / contentHeight : 0;
+            t->sizeDelta.y = length;
+            t->anchoredPosition.y = max > 0 ? -(viewHeight - length) * y / max : 0.0f;
+        }
     }
 };
 
@@ -152,6 +177,7 @@ void Dropdown::Show() {
     scroller->content = AddRect(content, {0, 1}, {1, 1}, {0.5f, 1}, {0, contentH}, {0, scroll});
     scroller->viewHeight = viewH;
     scroller->contentHeight = contentH;
+    scroller->rowHeight = rowH;
     scroller->scale = scale;
 
     int fontSize = captionText ? captionText->fontSize : 24;
@@ -173,6 +199,24 @@ void Dropdown::Show() {
         t->alignment = TextAnchor::MiddleLeft;
         t->raycastTarget = false;
     }
+    // Over the rows, so drawn after them; they take no taps.
+    auto band = [&](const char* bandName, bool top) {
+        GameObject* g = GameObject::Create(bandName, l->transform);
+        const float y = top ? 1.0f : 0.0f;
+        AddRect(g, {0, y}, {1, y}, {0.5f, y}, {0, moreBandHeight}, {0, 0});
+        auto* image = g->AddComponent<Image>();
+        image->color = moreRowsColor;
+        image->raycastTarget = false;
+        return g;
+    };
+    scroller->moreAbove = band("More Above", true);
+    scroller->moreBelow = band("More Below", false);
+    GameObject* bar = GameObject::Create("Scroll Thumb", l->transform);
+    scroller->thumb = AddRect(bar, {1, 1}, {1, 1}, {1, 1}, {thumbWidth, 0}, {-2, 0});
+    auto* thumbImage = bar->AddComponent<Image>();
+    thumbImage->color = moreRowsColor;
+    thumbImage->raycastTarget = false;
+    scroller->ShowWhatFollows();
 }
 
 void Dropdown::Hide() {

@@ -1,6 +1,8 @@
 // A choice from a list: tapping it expands the list over the canvas (under it, or above when
 // there is no room), a tap on an item selects it and closes the list, a tap elsewhere closes
-// it. A long list scrolls by dragging. The caption shows the chosen option's text.
+// it. A long list scrolls by dragging or with the mouse wheel, and shows that more rows follow
+// (a band at the edge with rows beyond it, a thumb on the right). The caption shows the chosen
+// option's text.
 #pragma once
 
 #include <memory>
@@ -32,6 +34,9 @@ public:
     Color itemColor{0.2f, 0.2f, 0.2f, 1.0f};
     Color selectedItemColor{0.3f, 0.45f, 0.7f, 1.0f};
     Color itemTextColor = Color::white();
+    Color moreRowsColor{1.0f, 1.0f, 1.0f, 0.45f};  // the edge bands and the thumb
+    float moreBandHeight = 6.0f;
+    float thumbWidth = 6.0f;
 
     int value() const { return current; }
     void SetValue(int index);  // clamped to the options; notifies on change

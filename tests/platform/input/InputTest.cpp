@@ -135,6 +135,20 @@ TEST_F(InputTest, EverythingAfterADeferredKeyWaitsWithIt) {
     EXPECT_EQ(Input::inputString(), "x");
 }
 
+// Wheel steps of one frame add up, last that frame only, and are no touch or button.
+TEST_F(InputTest, WheelStepsAddUpForOneFrame) {
+    Input::InjectScroll({0, 1});
+    Input::InjectScroll({0, 2});
+    Input::InjectScroll({-1, 0});
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{}));  // applied at the next input phase
+    Frames(1);
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{-1, 3}));
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::anyKeyDown());
+    Frames(1);
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{}));
+}
+
 TEST_F(InputTest, MouseDrivesTouchZeroAndOtherButtonsStayButtons) {
     Input::InjectMouseMove({30, 40});
     Frames(1);

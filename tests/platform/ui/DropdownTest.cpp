@@ -1,6 +1,7 @@
 // The drop-down driven by touches: open, scroll, choose, close.
 #include <gtest/gtest.h>
 
+#include "platform/input/Input.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
@@ -79,6 +80,57 @@ TEST_F(DropdownTest, DraggingScrollsWithoutChoosingThenAHiddenItemCanBeTapped) {
     EXPECT_EQ(dropdown->value(), 7);
     EXPECT_EQ(dropdown->options[dropdown->value()].text, "Sri Lanka");
     EXPECT_EQ(changes, (std::vector<int>{7}));
+}
+
+// The wheel over the open list scrolls it a row a step, clamped at both ends; elsewhere it
+// does nothing. The edge bands show where more rows follow.
+TEST_F(DropdownTest, TheWheelScrollsTheOpenListAndItsEdgesShowWhatFollows) {
+    Build(800, 600);
+    Tap(dropdown->gameObject);
+    GameObject* list = dropdown->listObject();
+    ASSERT_TRUE(list);
+    auto shown = [list](const char* band) {
+        Transform* t = list->transform->Find(band);
+        return t && t->gameObject->activeSelf();
+    };
+    EXPECT_FALSE(shown("More Above"));
+    EXPECT_TRUE(shown("More Below"));
+    EXPECT_TRUE(shown("Scroll Thumb"));
+    EXPECT_TRUE(Visible(Item(0)));
+
+    Input::InjectMouseMove({10, 10});  // off the list
+    Input::InjectScroll({0, -3});
+    Frames(2);
+    EXPECT_TRUE(Visible(Item(0)));
+
+    Input::InjectMouseMove(Centre(Item(1)));
+    Input::InjectScroll({0, -1});
+    Frames(2);
+    EXPECT_FALSE(Visible(Item(0))) << "one row further down";
+    EXPECT_TRUE(Visible(Item(1)));
+    EXPECT_TRUE(shown("More Above"));
+
+    Input::InjectScroll({0, -100});
+    Frames(2);
+    EXPECT_TRUE(Visible(Item(14)));
+    EXPECT_FALSE(shown("More Below")) << "clamped at the last row";
+    Input::InjectScroll({0, 100});
+    Frames(2);
+    EXPECT_TRUE(Visible(Item(0)));
+    EXPECT_FALSE(shown("More Above"));
+    EXPECT_TRUE(dropdown->IsExpanded());
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(DropdownTest, AShortListShowsNoHintOfMoreRows) {
+    SetScreen(1280, 720);
+    auto canvas = Ui::Canvas("C");
+    auto* few = Ui::Dropdown(canvas, "Few", {"One", "Two"}).Get<Dropdown>();
+    few->Show();
+    GameObject* list = few->listObject();
+    ASSERT_TRUE(list);
+    for (const char* part : {"More Above", "More Below", "Scroll Thumb"})
+        EXPECT_FALSE(list->transform->Find(part)->gameObject->activeSelf()) << part;
 }
 
 TEST_F(DropdownTest, TapOutsideClosesWithoutChangeAndIsNotPassedOn) {
