@@ -124,6 +124,7 @@ void BuildCard(const Ui::Widget& canvas, InitializeGame* game) {
 
 void BuildLoadingBar(const Ui::Widget& canvas, InitializeGame* game) {
     game->loadingFillbar = MenuLook::LoadingBar(canvas);
+    game->loadingBar = game->loadingFillbar->transform->parent()->gameObject;
 }
 
 }  // namespace
@@ -136,8 +137,8 @@ InitializeGame* StartupScene::Build() {
     Ui::Widget canvas = MenuLook::MenuCanvas("StartupCanvas");
     MenuLook::Background(canvas);
     MenuLook::Title(canvas, 80).Anchor({0.5f, 1.0f}).Pos(0, -14);
+    BuildLoadingBar(canvas, game);  // before the card, which is drawn over it
     BuildCard(canvas, game);
-    BuildLoadingBar(canvas, game);
     return game;
 }
 

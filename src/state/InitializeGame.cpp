@@ -117,6 +117,7 @@ void InitializeGame::CheckFirstRun() {
     if (coinsText) coinsText->text = std::to_string(GameState::coins);
     if (ticketsText) ticketsText->text = std::to_string(GameState::tickets);
     if (setupPanel) setupPanel->SetActive(true);
+    if (loadingBar) loadingBar->SetActive(false);
 }
 
 void InitializeGame::FillCountryDropdown() {
@@ -168,6 +169,7 @@ void InitializeGame::SavePlayerDataAndContinue() {
     // Not fatal: the game goes on, and the next start asks for the profile again.
     if (!ProtectedPrefs::Save()) Debug::LogError("The player profile could not be saved.");
     if (setupPanel) setupPanel->SetActive(false);
+    if (loadingBar) loadingBar->SetActive(true);
     Debug::Log("User setup complete: " + name + " from " + country);
     StartLoadingHome();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 class Button;
 class Dropdown;
@@ -30,6 +31,9 @@ public:
     Text* ticketsText = nullptr;
     Button* continueButton = nullptr;
     Image* loadingFillbar = nullptr;
+    // The bar's whole track: away while the profile card shows, so it never lies over the
+    // card's button however short the window.
+    Ref<GameObject> loadingBar;
 
     // Stored on the first run only, when a balance key is absent.
     int startingCoins = 1000;
