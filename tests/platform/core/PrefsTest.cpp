@@ -51,13 +51,15 @@ TEST(Prefs, FloatsAreStoredInvariantWhateverTheLocale) {
 
 TEST(ProtectedPrefs, SealedValuesReadBackAndTamperedOnesReadAsAbsent) {
     TempDataDir dir;
-    ProtectedPrefs::SetInt("userCoins", 500);
+    // A long number: a short one could turn up in the obscured text by chance (the key is new
+    // for every run), which would fail the test without any fault.
+    ProtectedPrefs::SetInt("userCoins", 583917264);
     ProtectedPrefs::SetString("PlayerName", "Player 12");
     ProtectedPrefs::SetFloat("vol", 0.5f);
-    EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 500);
+    EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 583917264);
     EXPECT_EQ(ProtectedPrefs::GetString("PlayerName"), "Player 12");
     EXPECT_FLOAT_EQ(ProtectedPrefs::GetFloat("vol"), 0.5f);
-    EXPECT_EQ(Prefs::GetString("userCoins").find("500"), std::string::npos);  // obscured at rest
+    EXPECT_EQ(Prefs::GetString("userCoins").find("583917264"), std::string::npos);  // obscured
 
     struct Tamper {
         const char* name;
