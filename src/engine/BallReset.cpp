@@ -118,7 +118,6 @@ void BallReset::ResetGamePlay() {
     s.ballTrail->SetEnabled(false);
 
     s.boardCollider->SetActive(false);
-    s.wicketKeeperBall->SetEnabled(false);
     s.wicketKeeper->transform->SetEulerAngles({0.0f, 180.0f, 0.0f});
 
     e.field.ResetFielders();

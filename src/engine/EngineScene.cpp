@@ -15,14 +15,6 @@
 #include "platform/ui/Text.h"
 
 namespace {
-// Keeper stands and stumping spots are found by name.
-constexpr const char* keeperStandNames[] = {
-    "WicketKeeperInitPos4RHBFast", "WicketKeeperInitPos4LHBFast", "WicketKeeperInitPos4RHBSpin",
-    "WicketKeeperInitPos4LHBSpin"};
-constexpr const char* stumpingSpotNames[] = {"WicketKeeperStraightBallStumpingPos",
-                                             "WicketKeeperLegSideBallStumpingPos",
-                                             "WicketKeeperOffSideBallStumpingPos"};
-
 struct Required {
     const char* name;
     std::function<bool(const EngineScene&)> present;
@@ -140,6 +132,10 @@ std::string EngineScene::PresetMarkName(int preset, int slot) {
     return "FieldRestriction" + std::to_string(preset) + "_Fielder" + std::to_string(slot + 1);
 }
 
+std::string EngineScene::ChasePointName(int slot) {
+    return "FielderChasePoint" + std::to_string(slot);
+}
+
 std::vector<std::string> EngineScene::Missing() const {
     std::vector<std::string> missing;
     for (const auto& row : RequiredReferences())
@@ -183,7 +179,7 @@ std::vector<std::string> EngineScene::Missing() const {
         else
             NeedComponent<Animation>(missing, fielders[s],
                                      "Animation on fielders[" + std::to_string(s) + "]");
-        needNamed("FielderChasePoint" + std::to_string(s));
+        needNamed(ChasePointName(s));
         for (int n = 1; n <= fieldPresetCount; ++n)
             needNamed(PresetMarkName(n, s));
     }
@@ -221,7 +217,7 @@ void EngineScene::TakeFromScene() {
         fieldersBallInHand[s] = f->FindDeep("fielderball")->gameObject;
         for (int n = 1; n <= fieldPresetCount; ++n)
             fieldPresets[n - 1][s] = GameObject::Find(PresetMarkName(n, s))->transform->position();
-        fielderChasePoints[s] = GameObject::Find("FielderChasePoint" + std::to_string(s));
+        fielderChasePoints[s] = GameObject::Find(ChasePointName(s));
     }
 
     wicketKeeperInitPosRHBFast = GameObject::Find(keeperStandNames[0])->transform->position();

@@ -229,6 +229,16 @@ struct EngineScene {
     // Takes components, fielder parts, spots and home positions from a complete scene.
     void TakeFromScene();
 
-    // The name of the mark that holds preset `preset` (1 .. 25) of fielder slot `slot`.
+    // Objects creation finds by name, which the scene builder names alike.
+    // The mark that holds preset `preset` (1 .. 25) of fielder slot `slot`.
     static std::string PresetMarkName(int preset, int slot);
+    // The point a fielder in `slot` runs to when he chases.
+    static std::string ChasePointName(int slot);
+    // The keeper's four stands (right- and left-hander, pace and spin) and three stumping spots.
+    static constexpr const char* keeperStandNames[] = {
+        "WicketKeeperInitPos4RHBFast", "WicketKeeperInitPos4LHBFast", "WicketKeeperInitPos4RHBSpin",
+        "WicketKeeperInitPos4LHBSpin"};
+    static constexpr const char* stumpingSpotNames[] = {"WicketKeeperStraightBallStumpingPos",
+                                                        "WicketKeeperLegSideBallStumpingPos",
+                                                        "WicketKeeperOffSideBallStumpingPos"};
 };

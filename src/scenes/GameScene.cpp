@@ -106,12 +106,10 @@ void BuildFielders(EngineScene& e, const GameSceneLayout& layout, Transform* roo
         e.fielders[s] = holder;
 
         for (int n = 1; n <= GameEngine::fieldPresetCount; ++n) {
-            GameObject* mark = SceneShapes::Empty(
-                "FieldRestriction" + std::to_string(n) + "_Fielder" + std::to_string(s + 1), root,
-                {});
+            GameObject* mark = SceneShapes::Empty(EngineScene::PresetMarkName(n, s), root, {});
             mark->transform->SetPosition(layout.fieldPresets[n - 1][s]);
         }
-        SceneShapes::Empty("FielderChasePoint" + std::to_string(s), root, layout.chasePoints[s]);
+        SceneShapes::Empty(EngineScene::ChasePointName(s), root, layout.chasePoints[s]);
     }
 }
 
@@ -247,11 +245,9 @@ void BuildLimits(EngineScene& e, const GameSceneLayout& layout, Transform* root)
     for (const auto& r : rows)
         *r.field = Mark(layout, r.mark, r.mark, marks->transform);
     // Found by name at creation.
-    for (const char* name :
-         {"WicketKeeperInitPos4RHBFast", "WicketKeeperInitPos4LHBFast",
-          "WicketKeeperInitPos4RHBSpin", "WicketKeeperInitPos4LHBSpin",
-          "WicketKeeperStraightBallStumpingPos", "WicketKeeperLegSideBallStumpingPos",
-          "WicketKeeperOffSideBallStumpingPos"})
+    for (const char* name : EngineScene::keeperStandNames)
+        Mark(layout, name, name, marks->transform);
+    for (const char* name : EngineScene::stumpingSpotNames)
         Mark(layout, name, name, marks->transform);
 }
 
