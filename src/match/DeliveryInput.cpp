@@ -7,6 +7,7 @@
 
 #include "engine/BallCycle.h"
 #include "engine/GameEngine.h"
+#include "engine/ShotChoice.h"
 #include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
@@ -15,18 +16,6 @@
 #include "state/GameState.h"
 
 namespace {
-
-// Shot direction by swipe angle (degrees, counter-clockwise from screen right): [from, to).
-struct DirectionRow {
-    float from;
-    float to;
-    int direction;
-};
-constexpr DirectionRow kDirections[] = {
-    {0.0f, 22.5f, 7},    {22.5f, 67.5f, 6},   {67.5f, 112.5f, 5},
-    {112.5f, 157.5f, 4}, {157.5f, 202.5f, 3}, {202.5f, 247.5f, 2},
-    {247.5f, 292.5f, 1}, {292.5f, 337.5f, 8}, {337.5f, 360.0f, 7},
-};
 
 std::optional<std::string> HandFromCode(const std::optional<std::string>& code) {
     if (code == "L") return std::string("left");
@@ -191,10 +180,7 @@ void GameCore::GetTheShot() {
     const Vector2 d = TouchEndPos - TouchInitPos;
     if (d.x == 0.0f && d.y == 0.0f) return;
     float angle = std::fmod(360.0f + std::atan2(d.y, d.x) * 57.29578f, 360.0f);
-    shotDirection = 5;  // a swipe at exactly 0 degrees counts as straight
-    if (angle != 0.0f)
-        for (const DirectionRow& row : kDirections)
-            if (angle >= row.from && angle < row.to) shotDirection = row.direction;
+    shotDirection = ShotChoice::DirectionFor(angle);
     if (auto* e = Engine()) e->BallAngle(angle);
     ShotSelected(MatchPanels::LoftedShotChosen(), shotDirection);
 }
