@@ -13,6 +13,7 @@
 #include "engine/DeliveryMarker.h"
 #include "engine/GameEngine.h"
 #include "engine/Replays.h"
+#include "engine/ShotPlay.h"
 #include "engine/StruckBall.h"
 #include "match/GameCore.h"
 #include "match/MatchPanels.h"
@@ -50,6 +51,7 @@ void BallFlight::BowlingBallMovement() {
     EngineScene& s = e.scene;
     BallMovement(Time::deltaTime);
     ApplySidewaysDrift();
+    e.shot.ShowTimingMeter();
 
     GameCore* core = GameCore::Instance();
     if (GameCore::UserBats() && e.cycle.isnextball) {

@@ -137,6 +137,7 @@ void DeliveryMarker::PlayBowlerRunUp() {
     e.shot.state.footworkWindowOpen = true;
     runUpStartTime = Time::time;
     if (!e.replays.replayMode) {
+        e.shot.StartFootworkRecord();
         ChooseBowlingSpot();
         e.pause.state.aimInputEnabled = true;
     }

@@ -283,6 +283,7 @@ void DeliveryMarker::FreezeTheBowlingSpot() {
     s.runnerAnimation->CrossFade("getReadyNew").SetSpeed(1.3f);
     e.running.state.bowlerEndState = "getReady";
     e.shot.state.footworkWindowOpen = false;
+    if (!replay) e.shot.CloseFootworkRecord();
     s.batsmanAnimationComponent->CrossFade("Drumsel_BatsmanTapLoop");
     if (!state.markerFrozen) {
         e.pause.state.aimInputEnabled = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 
@@ -25,6 +26,7 @@ struct FieldingState {
     bool fielder10Active = false;
     bool fielder10HasBall = false;
     float fielder10RunSpeed = 5.5f;
+    std::vector<int> activeFielders;  // slots of the fielders engaged on this ball
 
     bool operator==(const FieldingState&) const = default;
 };
@@ -43,6 +45,8 @@ public:
     explicit Fielding(GameEngine& engine) : engine(engine) {}
 
     void CollectInnerRingFielders() {}
+    void SetActiveFielders() {}
+    void MakeFieldersToCelebrate() {}
     void UpdateFielders() {}
     void MoveThrownBall() {}
     void ShowFielder10(bool /*show*/, bool /*withBall*/) {}

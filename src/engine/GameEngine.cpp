@@ -120,6 +120,7 @@ const MethodTable* GameEngine::Methods() const {
         {"ResetGamePlay", &GameEngine::ResetGamePlay},
         {"ShowAllPlayers", &GameEngine::ShowAllPlayers},
         {"IntroCompleted", &GameEngine::IntroCompleted},
+        {"EnableWicketKeeperToCollectBall", &GameEngine::EnableWicketKeeperToCollectBall},
     });
     return &table;
 }
@@ -415,6 +416,9 @@ bool GameEngine::IsWide() const {
     return flight.record.wideBall;
 }
 
+void GameEngine::EnableWicketKeeperToCollectBall() {
+    keeper.EnableWicketKeeperToCollectBall();
+}
 void GameEngine::CollectInnerRingFielders() {
     fielding.CollectInnerRingFielders();
 }

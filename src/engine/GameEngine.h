@@ -178,6 +178,7 @@ public:
     void touchCancelRun();
     void InitRun(bool requested);
     const std::string& GetWicketKeeperStatus() const;
+    void EnableWicketKeeperToCollectBall();
     // Cameras and celebrations.
     void RotateUltraMotionCameraBatsmanCelebration();
     void BatsmanCelebration(const std::string& kind);

@@ -31,6 +31,8 @@ public:
     void SkipReplay() {}
     void SkipStumpingReplay() {}
     void SkipThirdUmpireRunoutReplay() {}
+    // Before the umpire signals: the umpire camera on, the match cameras and panels away.
+    void ShowUmpireCamera();
 
     ReplaysState state;
     ReplaysRecord record;
@@ -42,5 +44,5 @@ public:
     static constexpr int framesPerSecond = 25;
 
 private:
-    [[maybe_unused]] GameEngine& engine;
+    GameEngine& engine;
 };

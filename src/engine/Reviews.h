@@ -55,6 +55,7 @@ public:
     bool UltraEdgeCutscenePlaying = false;
     bool UserCanAskReview = false;
     bool AiCanAskReview = false;
+    bool edgeTouched = false;  // the appealed edge really touched the bat
     bool ShowNotOutAnim = false;
     bool animStarted = false;
     float StartingFrame = 0.45f;

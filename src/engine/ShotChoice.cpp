@@ -53,9 +53,7 @@ constexpr Row tableC[] = {
      "Drumsel_Kestrovane_Shot"},
     {[](const Situation& s) { return s.lineOffset < 0.15f && s.pitchLength >= 14.5f; },
      "Drumsel_YorkerLegGlanceNew"},
-    {[](const Situation& s) {
-         return s.pitchLength <= 15.0f && s.lineOffset < 0.1f && !s.lofted;
-     },
+    {[](const Situation& s) { return s.pitchLength <= 15.0f && s.lineOffset < 0.1f && !s.lofted; },
      "Drumsel_LegGlanceNew"},
     {[](const Situation& s) { return s.pitchLength < 15.0f && Is(s, "medium"); }, "bt6LegGlance"},
     {[](const Situation& s) { return s.pitchLength < 15.0f; }, "Drumsel_LegGlanceNew"},
@@ -97,17 +95,13 @@ constexpr Row tableE[] = {
     {[](const Situation& s) { return s.lineOffset < 0.15f && s.pitchLength >= 15.0f; },
      "Drumsel_YorkerLegGlanceNew"},
     {[](const Situation& s) { return s.pitchLength < 13.0f; }, "lowPullShot"},
-    {[](const Situation& s) {
-         return s.pitchLength <= 15.0f && s.lineOffset < 0.1f && !s.lofted;
-     },
+    {[](const Situation& s) { return s.pitchLength <= 15.0f && s.lineOffset < 0.1f && !s.lofted; },
      "Drumsel_LegGlanceNew"},
     {Always, "legGlanceYorkerLength_new", "legGlanceYorkerLength"},
 };
 // Straight (down alone).
 constexpr Row tableF[] = {
-    {[](const Situation& s) {
-         return !s.lofted && s.lineOffset >= 0.3f && s.pitchLength <= 13.5f;
-     },
+    {[](const Situation& s) { return !s.lofted && s.lineOffset >= 0.3f && s.pitchLength <= 13.5f; },
      "backFootStraightDrive_new", "backFootStraightDrive"},
     {[](const Situation& s) { return !s.lofted; }, "bt6StraightDrive"},
     {[](const Situation& s) { return s.lineOffset <= 0.1f; }, "loftStraight"},
@@ -151,22 +145,22 @@ struct Sector {
     int direction;
 };
 constexpr Sector sectors[] = {
-    {-22.5f, 22.5f, 7},   {22.5f, 67.5f, 6},    {67.5f, 112.5f, 5},   {112.5f, 157.5f, 4},
-    {157.5f, 202.5f, 3},  {202.5f, 247.5f, 2},  {247.5f, 292.5f, 1},  {292.5f, 337.5f, 8},
-    {337.5f, 360.0f, 7},
+    {-22.5f, 22.5f, 7},  {22.5f, 67.5f, 6},   {67.5f, 112.5f, 5},
+    {112.5f, 157.5f, 4}, {157.5f, 202.5f, 3}, {202.5f, 247.5f, 2},
+    {247.5f, 292.5f, 1}, {292.5f, 337.5f, 8}, {337.5f, 360.0f, 7},
 };
 
 // The flags each direction sets, in the striker's frame.
 constexpr Flags directionFlags[] = {
-    {},                                        // 0: none
-    {.down = true},                            // 1
-    {.down = true, .left = true},              // 2
-    {.left = true},                            // 3
-    {.up = true, .left = true},                // 4
-    {},                                        // 5: defence
-    {.up = true, .right = true},               // 6
-    {.right = true},                           // 7
-    {.down = true, .right = true},             // 8
+    {},                             // 0: none
+    {.down = true},                 // 1
+    {.down = true, .left = true},   // 2
+    {.left = true},                 // 3
+    {.up = true, .left = true},     // 4
+    {},                             // 5: defence
+    {.up = true, .right = true},    // 6
+    {.right = true},                // 7
+    {.down = true, .right = true},  // 8
 };
 
 // Clips whose bat is at the ball for a while: start, end and impact frames.
@@ -175,10 +169,10 @@ struct WindowRow {
     ImpactWindow window;
 };
 constexpr WindowRow impactWindows[] = {
-    {"bt6CoverDrive", {22, 87, 71}},  {"bt6LegGlance", {16, 83, 61}},
-    {"bt6OffDrive", {16, 67, 61}},    {"bt6OnDrive", {14, 115, 91}},
-    {"bt6StraightDrive", {17, 81, 65}}, {"loftLegSide", {3, 99, 71}},
-    {"loftOffSide", {3, 136, 111}},   {"loftStraight", {1, 188, 115}},
+    {"bt6CoverDrive", {22, 87, 71}},     {"bt6LegGlance", {16, 83, 61}},
+    {"bt6OffDrive", {16, 67, 61}},       {"bt6OnDrive", {14, 115, 91}},
+    {"bt6StraightDrive", {17, 81, 65}},  {"loftLegSide", {3, 99, 71}},
+    {"loftOffSide", {3, 136, 111}},      {"loftStraight", {1, 188, 115}},
     {"frontFootOffDrive", {20, 64, 61}},
 };
 

@@ -23,15 +23,15 @@ struct Flags {
 struct Situation {
     Flags flags;
     bool lofted = false;
-    float lineOffset = 0.0f;   // c: positive is toward the striker's off side of where he stands
-    float pitchLength = 0.0f;  // L: release point to the bowling spot; larger is fuller
+    float lineOffset = 0.0f;      // c: positive is toward the striker's off side of where he stands
+    float pitchLength = 0.0f;     // L: release point to the bowling spot; larger is fuller
     std::string_view bowlerType;  // "fast", "medium", "spin"
     float creaseX = 0.0f;         // x where the delivery crosses the batting crease
 };
 
 struct Shot {
-    std::string animation;  // the clip played
-    std::string played;     // the shot's name: differs from the clip only for the "_new" clips
+    std::string animation;      // the clip played
+    std::string played;         // the shot's name: differs from the clip only for the "_new" clips
     bool squareLegKey = false;  // chosen from the leg-side key alone
     bool squareOffKey = false;  // chosen from the off-side key alone
 

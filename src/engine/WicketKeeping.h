@@ -34,6 +34,7 @@ public:
 
     void UpdateWicketKeeper() {}
     void ResolveCatchOrStumping() {}
+    void EnableWicketKeeperToCollectBall() {}
 
     KeeperState state;
     KeeperRecord record;

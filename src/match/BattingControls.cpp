@@ -1,17 +1,84 @@
-// The batting panel's timing band, panel switch and run buttons.
+// The batting panel's meter, shot-style switch and run buttons.
 #include "match/BattingControls.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BallCycle.h"
+#include "engine/GameEngine.h"
+#include "match/GameCore.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "state/GameState.h"
+
+namespace {
+void Show(Button* button, bool show) {
+    if (button) button->gameObject->SetActive(show);
+}
+void Look(Button* button, const std::shared_ptr<Sprite>& sprite, bool interactable) {
+    if (!button) return;
+    button->interactable = interactable;
+    if (auto* image = button->GetComponent<Image>(); image && sprite) image->sprite = sprite;
+}
+}  // namespace
 
 const MethodTable* BattingControls::Methods() const {
     static const MethodTable table = MethodTable::Of<BattingControls>({
-        {"RefreshRunButtons", &BattingControls::RefreshRunButtons},
+        {"AllowRun", &BattingControls::AllowRun},
     });
     return &table;
+}
+
+void BattingControls::Start() {
+    if (battingMeter) battingMeter->SetActive(false);
+    HidePanel(true);
+    if (Prefs::GetInt(loftedKey, 0) != 0)
+        LoftedButtonClicked();
+    else
+        GroundedButtonClicked();
+    created = true;
+}
+
+void BattingControls::HidePanel(bool hide) {
+    if (Panel) Panel->SetActive(!hide);
+}
+
+void BattingControls::EnableShot(bool enable) {
+    Show(LoftBtn, enable);
+    Show(GroundedBtn, enable);
+    if (!enable) return;
+    Show(RunBtn, false);
+    Show(CancelBtn, false);
+}
+
+Routine BattingControls::EnableRun(bool enable) {
+    if (!enable) {
+        Show(RunBtn, false);
+        co_return;
+    }
+    runAllowed = false;
+    Show(LoftBtn, false);
+    Show(GroundedBtn, false);
+    Show(RunBtn, true);
+    co_await WaitForSeconds(0.001f);
+    runAllowed = true;
+}
+
+void BattingControls::EnableCancelRun(bool show) {
+    Show(CancelBtn, show);
+}
+
+void BattingControls::HideCancelBtn() {
+    Show(CancelBtn, false);
+    Show(RunBtn, false);
+}
+
+void BattingControls::RunCompleted() {
+    runAllowed = false;
+    Invoke("AllowRun", 0.001f);
 }
 
 void BattingControls::UpdateBatsmanTiming(float zone) {
@@ -22,21 +89,66 @@ void BattingControls::UpdateBatsmanTiming(float zone) {
     btmPerfectValue = static_cast<int>(std::ceil(std::max(2.5f, 20.0f * w)));
 }
 
-void BattingControls::HidePanel(bool hide) {
-    if (Panel) Panel->SetActive(!hide);
+void BattingControls::ShowTimingVerdict(const std::string& text, float meter) {
+    if (battingTimingNeedleText) battingTimingNeedleText->text = text;
+    if (battingMeterPointer) {
+        Transform* needle = battingMeterPointer->transform;
+        needle->localPosition = {meter, needle->localPosition.y, 0.0f};
+    }
 }
 
-void BattingControls::HideCancelBtn() {
-    if (cancelBtn) cancelBtn->SetActive(false);
-    if (runBtn) runBtn->SetActive(false);
+void BattingControls::LoftMeterFill(int batsmanIndex) {
+    if (!LoftBtn) return;
+    bool shut = false;
+    auto* engine = GameEngine::Instance();
+    bool freeHit = engine && engine->cycle.lineFreeHit;
+    if (!freeHit && GameState::gameMode == GameMode::testMatch) {
+        const int team = GameState::BattingTeamIndex;
+        if (team >= 0 && team < static_cast<int>(GameState::teams.size())) {
+            const auto& players = GameState::teams[team].players;
+            if (batsmanIndex >= 0 && batsmanIndex < static_cast<int>(players.size()))
+                shut = players[batsmanIndex].LoftMeterFill < 100.0f;
+        }
+    }
+    LoftBtn->interactable = !shut;
 }
 
-void BattingControls::RunCompleted() {
-    running = false;
-    Invoke("RefreshRunButtons", 0.001f);
+void BattingControls::RunClicked() {
+    if (runAllowed) StartRun();
 }
 
-void BattingControls::RefreshRunButtons() {
-    if (cancelBtn) cancelBtn->SetActive(running);
-    if (runBtn) runBtn->SetActive(running);
+void BattingControls::CancelClicked() {
+    Show(CancelBtn, false);
+    if (auto* core = GameCore::Instance()) core->CancelRun();
+}
+
+void BattingControls::LoftedButtonClicked() {
+    GameState::loftedShots = true;
+    ShowStyle(true);
+    Prefs::SetInt(loftedKey, 1);
+}
+
+void BattingControls::GroundedButtonClicked() {
+    Show(CancelBtn, false);
+    if (created)
+        if (auto* core = GameCore::Instance()) core->CancelRun();
+    GameState::loftedShots = false;
+    ShowStyle(false);
+    Prefs::SetInt(loftedKey, 0);
+}
+
+void BattingControls::ShowStyle(bool loftedChosen) {
+    Look(LoftBtn, loftedChosen ? loftSelected : loftUnSelected, !loftedChosen);
+    Look(GroundedBtn, loftedChosen ? groundUnSelected : groundSelected, loftedChosen);
+    lofted = loftedChosen;
+}
+
+void BattingControls::StartRun() {
+    runAllowed = false;
+    if (auto* core = GameCore::Instance()) core->InitRun(true);
+    Invoke("AllowRun", runLockOut);
+}
+
+void BattingControls::AllowRun() {
+    runAllowed = true;
 }

@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "state/GameState.h"
 
 namespace MatchPanels {
@@ -148,11 +149,25 @@ void ChangeBowlingSwing() {
     if (auto* panel = BowlingControls::Instance()) panel->ChangeSwingParameter();
 }
 
-// Not built yet: the loft meter, the shot buttons and the run buttons' routine.
-void FillLoftMeter(int) {}
-void EnableShotButtons(bool) {}
-void ShowRunButtons(bool) {}
-void ShowCancelRunButton(bool) {}
+int BattingPerfectValue() {
+    auto* panel = BattingControls::Instance();
+    return panel ? panel->btmPerfectValue : BattingControls::narrowestPerfectValue;
+}
+void ShowTimingVerdict(const std::string& text, float meter) {
+    if (auto* panel = BattingControls::Instance()) panel->ShowTimingVerdict(text, meter);
+}
+void FillLoftMeter(int batsmanIndex) {
+    if (auto* panel = BattingControls::Instance()) panel->LoftMeterFill(batsmanIndex);
+}
+void EnableShotButtons(bool on) {
+    if (auto* panel = BattingControls::Instance()) panel->EnableShot(on);
+}
+void ShowRunButtons(bool on) {
+    if (auto* panel = BattingControls::Instance()) panel->StartCoroutine(panel->EnableRun(on));
+}
+void ShowCancelRunButton(bool on) {
+    if (auto* panel = BattingControls::Instance()) panel->EnableCancelRun(on);
+}
 
 // ---- [pause] pause menu ------------------------------------------------------------------------
 
@@ -165,6 +180,12 @@ void ShowPauseBackground() {}  // not built yet
 
 void HideSixDistance() {
     if (auto* meter = SixDistanceMeter::Instance()) meter->ShowDistance(false);
+}
+void ShowSixDistance(int metres) {
+    auto* meter = SixDistanceMeter::Instance();
+    if (!meter) return;
+    meter->ShowDistance(true);
+    if (meter->distanceText) meter->distanceText->text = std::to_string(metres) + " M";
 }
 
 // Not built yet. The intro manager hands its views to the engine but does not report their end,

@@ -79,8 +79,11 @@ void ShowRunButtons(bool on);
 void ShowCancelRunButton(bool on);
 // The batting panel's lofted switch; without the panel the test match's lofted-shot flag decides.
 bool LoftedShotChosen();
-void HideBowlingControls(bool hide);  // showing them closes the pause menu
-void OpenBowlingControls();           // for the computer bowler this draws and locks the speed
+// Half-width of the PERFECT band on the meter (the narrowest band without the panel).
+int BattingPerfectValue();
+void ShowTimingVerdict(const std::string& text, float meter);  // the needle and its verdict
+void HideBowlingControls(bool hide);                           // showing them closes the pause menu
+void OpenBowlingControls();  // for the computer bowler this draws and locks the speed
 void ResetSpeedMeter();
 // The speed meter's fill now (0 .. 1; above 0.815 the user oversteps); 0 without the panel.
 float BowlingSpeedFill();
@@ -109,6 +112,7 @@ void UpdateIntro();
 bool StartBanner(int kind);  // 0 four, 1 six, 2 wicket, 3 hat-trick; true: AnimationCompleted
 void HideBanner();
 void HideSixDistance();
+void ShowSixDistance(int metres);
 
 // ---- [review] review panels
 bool ShowEdgeReview();     // true: the panel reports the ball again

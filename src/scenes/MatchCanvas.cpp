@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "scenes/MenuLook.h"
@@ -109,12 +110,31 @@ void BuildBattingPanel(const Widget& canvas) {
     controls->battingTimingNeedleText =
         Label(meter, "TimingText", {0.5f, 1}, {0, 24}, {300, 30}, "", 20);
     meter.Active(false);
-    controls->runBtn =
+    controls->RunBtn =
         HudButton(panel, "RunButton", {1, 0}, {-10, 10}, {140, 56}, "RUN", MenuLook::hudGo)
-            .Active(false);
-    controls->cancelBtn =
+            .OnClick([controls] { controls->RunClicked(); })
+            .Active(false)
+            .Get<Button>();
+    controls->CancelBtn =
         HudButton(panel, "CancelButton", {0, 0}, {10, 10}, {140, 56}, "CANCEL", MenuLook::hudStop)
-            .Active(false);
+            .OnClick([controls] { controls->CancelClicked(); })
+            .Active(false)
+            .Get<Button>();
+    // The two shot styles: the chosen one is lit and cannot be pressed again.
+    controls->loftSelected = Sprite::Solid(MenuLook::hudAccent, "LoftSelected");
+    controls->loftUnSelected = Sprite::Solid(MenuLook::hudPanel, "LoftUnSelected");
+    controls->groundSelected = Sprite::Solid(MenuLook::hudAccent, "GroundSelected");
+    controls->groundUnSelected = Sprite::Solid(MenuLook::hudPanel, "GroundUnSelected");
+    controls->LoftBtn =
+        HudButton(panel, "LoftButton", {1, 0}, {-10, 10}, {140, 56}, "LOFTED", Color::white())
+            .OnClick([controls] { controls->LoftedButtonClicked(); })
+            .Active(false)
+            .Get<Button>();
+    controls->GroundedBtn = HudButton(panel, "GroundedButton", {1, 0}, {-160, 10}, {140, 56},
+                                      "GROUNDED", Color::white())
+                                .OnClick([controls] { controls->GroundedButtonClicked(); })
+                                .Active(false)
+                                .Get<Button>();
     panel.Active(false);
 }
 

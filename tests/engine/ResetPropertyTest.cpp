@@ -146,7 +146,19 @@ void Mess(GameEngine& e) {
     e.shot.state.batsmanStartX = Any(-3, 3);
     e.contact.state.batContactMade = true;
     e.contact.state.firstMet = "BatCollider";
-    e.struck.state = {Any(0, 80), Any(0, 2), true, true, 4, "six", true, true, true};
+    e.struck.state = {.rollDistance = Any(0, 80),
+                      .reboundHeight = Any(0, 2),
+                      .ballOnboundaryLine = true,
+                      .ballOverAdBoards = true,
+                      .ballStoppedAtBoards = true,
+                      .boundaryRuns = 4,
+                      .boundaryState = "six",
+                      .struckHeading20To90 = true,
+                      .slipShot = true,
+                      .decelerationChosen = true,
+                      .sixDistanceShown = 70,
+                      .contactHeight = Any(0, 2),
+                      .shotDistance = Any(0, 90)};
     e.fielding.state.fieldingResult = "throw";
     e.fielding.state.throwTarget = e.scene.bowler;
     e.fielding.state.boundaryFielderIndex = 3;

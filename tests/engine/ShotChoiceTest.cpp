@@ -74,8 +74,7 @@ TEST(ShotChoiceTest, FlagsLineAndLengthChooseTheShot) {
         {right, false, 0.2f, 16.0f, "fast", 0, "legGlanceYorkerLength_new",
          "legGlanceYorkerLength"},
         // Straight.
-        {down, false, 0.3f, 13.5f, "fast", 0, "backFootStraightDrive_new",
-         "backFootStraightDrive"},
+        {down, false, 0.3f, 13.5f, "fast", 0, "backFootStraightDrive_new", "backFootStraightDrive"},
         {down, false, 0.3f, 13.6f, "fast", 0, "bt6StraightDrive", nullptr},
         {down, true, 0.1f, 13.0f, "fast", 0, "loftStraight", nullptr},
         {down, true, 0.2f, 14.0f, "fast", 0, "loftStraightShortBall", nullptr},
@@ -113,10 +112,9 @@ TEST(ShotChoiceTest, DirectionsSetFlagsInTheStrikersFrame) {
         Flags leftHander;
     };
     const Case cases[] = {
-        {1, down, down},           {2, leftDown, rightDown}, {3, left, right},
-        {4, leftUp, rightUp},      {5, none, none},          {6, rightUp, leftUp},
-        {7, right, left},          {8, rightDown, leftDown}, {0, none, none},
-        {9, none, none},           {-1, none, none},
+        {1, down, down}, {2, leftDown, rightDown}, {3, left, right}, {4, leftUp, rightUp},
+        {5, none, none}, {6, rightUp, leftUp},     {7, right, left}, {8, rightDown, leftDown},
+        {0, none, none}, {9, none, none},          {-1, none, none},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FlagsForDirection(c.direction, false), c.rightHander) << c.direction;
@@ -130,10 +128,9 @@ TEST(ShotChoiceTest, SwipeAnglesGiveTheEightDirections) {
         int direction;
     };
     const Case cases[] = {
-        {0.0f, 5},     {0.01f, 7},   {22.49f, 7},  {22.5f, 6},   {67.5f, 5},  {90.0f, 5},
-        {112.5f, 4},   {157.5f, 3},  {180.0f, 3},  {202.5f, 2},  {247.5f, 1}, {270.0f, 1},
-        {292.5f, 8},   {337.49f, 8}, {337.5f, 7},  {359.9f, 7},  {-10.0f, 7}, {360.0f, 0},
-        {-30.0f, 0},
+        {0.0f, 5},   {0.01f, 7},  {22.49f, 7}, {22.5f, 6},  {67.5f, 5},  {90.0f, 5},  {112.5f, 4},
+        {157.5f, 3}, {180.0f, 3}, {202.5f, 2}, {247.5f, 1}, {270.0f, 1}, {292.5f, 8}, {337.49f, 8},
+        {337.5f, 7}, {359.9f, 7}, {-10.0f, 7}, {360.0f, 0}, {-30.0f, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DirectionFor(c.angle), c.direction) << c.angle;
@@ -154,15 +151,15 @@ TEST(ShotChoiceTest, MeterBandsAtTheirEdges) {
         bool mistimed;
     };
     const Case cases[] = {
-        {0.0f, 5, "PERFECT", false},     {0.24f, 5, "PERFECT", false},
-        {-0.24f, 5, "PERFECT", false},   {-0.26f, 5, "NICE TRY", false},
-        {-1.0f, 5, "NICE TRY", false},   {-1.49f, 5, "NICE TRY", false},
-        {-1.51f, 5, "EARLY", true},      {-3.24f, 5, "EARLY", true},
-        {-3.26f, 5, "TOO EARLY", true},  {-9.0f, 5, "TOO EARLY", true},
-        {0.26f, 5, "GOOD", true},        {1.0f, 5, "GOOD", true},
-        {1.49f, 5, "GOOD", true},         {1.51f, 5, "LATE", true},
-        {3.24f, 5, "LATE", true},        {3.26f, 5, "TOO LATE", true},
-        {4.0f, 5, "TOO LATE", true},     {0.4f, 8, "PERFECT", false},
+        {0.0f, 5, "PERFECT", false},    {0.24f, 5, "PERFECT", false},
+        {-0.24f, 5, "PERFECT", false},  {-0.26f, 5, "NICE TRY", false},
+        {-1.0f, 5, "NICE TRY", false},  {-1.49f, 5, "NICE TRY", false},
+        {-1.51f, 5, "EARLY", true},     {-3.24f, 5, "EARLY", true},
+        {-3.26f, 5, "TOO EARLY", true}, {-9.0f, 5, "TOO EARLY", true},
+        {0.26f, 5, "GOOD", true},       {1.0f, 5, "GOOD", true},
+        {1.49f, 5, "GOOD", true},       {1.51f, 5, "LATE", true},
+        {3.24f, 5, "LATE", true},       {3.26f, 5, "TOO LATE", true},
+        {4.0f, 5, "TOO LATE", true},    {0.4f, 8, "PERFECT", false},
     };
     for (const Case& c : cases) {
         Band band = BandFor(MeterValue(c.ballZ), c.p);

@@ -32,6 +32,8 @@ enum class KeyCode {
     RightArrow,
     A,
     S,
+    C,
+    D,
     Escape,  // the device back key on phones
     Return,
     Backspace,

@@ -25,6 +25,8 @@ constexpr KeyRow keyTable[] = {
     {SDLK_RIGHT, KeyCode::RightArrow},
     {SDLK_a, KeyCode::A},
     {SDLK_s, KeyCode::S},
+    {SDLK_c, KeyCode::C},
+    {SDLK_d, KeyCode::D},
     {SDLK_ESCAPE, KeyCode::Escape},
     {SDLK_AC_BACK, KeyCode::Escape},
     {SDLK_RETURN, KeyCode::Return},
