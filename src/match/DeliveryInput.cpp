@@ -11,6 +11,7 @@
 #include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "state/GameState.h"
@@ -168,7 +169,12 @@ void GameCore::ShowTutorial(int /*step*/) {}
 
 void GameCore::GetShotSelected() {
     if (!swipeStarted || shotDone || inningsCompleted) return;
-    // Touch and mouse reading belong to the input step, which records the swipe's end.
+    // The ball has arrived with the finger still down: the swipe ends where the pointer is.
+    // Our input folds the mouse into the first touch, so the pointer is always readable.
+    if (!shotTaken)
+        TouchEndPos = Input::touchCount() > 0
+                          ? Input::touches()[0].position
+                          : Vector2(Input::mousePosition().x, Input::mousePosition().y);
     GetTheShot();
 }
 
@@ -200,9 +206,10 @@ void GameCore::MoveRight(bool held) {
 
 // ---- taps and keys ------------------------------------------------------------------------------
 
-// The bowling locks: key "A" changes the swing choice before the first lock; "S", a click or a
-// tap (not on a widget) locks the speed and then the angle. The other screens' taps come with
-// their own panels.
+// Key "A" changes the swing choice before the first bowling lock; "S", a click or a tap (not on
+// a widget) locks the speed and then the angle, puts a slowed ball back to full speed while the
+// user may play his shot, and dismisses the target card. The other screens' taps come with their
+// own panels.
 void GameCore::HandleTapsAndKeys() {
     if (isGamePaused) return;
     if (Input::GetKeyDown(KeyCode::A)) {
@@ -211,13 +218,19 @@ void GameCore::HandleTapsAndKeys() {
         return;
     }
     bool pressed = Input::GetKeyDown(KeyCode::S) || Input::GetMouseButtonDown(0);
-    if (!pressed || IsPointerOverUI() || action != CoreAction::userBowling) return;
-    if (bowlingInputStep == 0) {
-        bowlingInputStep = 1;
-        MatchPanels::LockBowlingSpeed();
-    } else if (bowlingInputStep == 1) {
-        bowlingInputStep = 2;
-        MatchPanels::LockBowlingAngle();
+    if (!pressed || IsPointerOverUI()) return;
+    if (action == CoreAction::userShot) {
+        Time::timeScale = 1.0f;
+    } else if (action == CoreAction::targetPanel) {
+        action = CoreAction::none;
+    } else if (action == CoreAction::userBowling) {
+        if (bowlingInputStep == 0) {
+            bowlingInputStep = 1;
+            MatchPanels::LockBowlingSpeed();
+        } else if (bowlingInputStep == 1) {
+            bowlingInputStep = 2;
+            MatchPanels::LockBowlingAngle();
+        }
     }
 }
 
@@ -225,8 +238,41 @@ bool GameCore::IsPointerOverUI() const {
     return EventSystem::IsPointerOverWidget();
 }
 
-// Touch and mouse reading of the swipe waits for the batting controls.
-void GameCore::DetectBatsmanShot() {}
-void GameCore::DetectBatsmanMove() {}
-void GameCore::DetectBatsmanShotMouse() {}
-void GameCore::DetectBatsmanMoveMouse() {}
+// ---- the swipe and the batter's movement ---------------------------------------------------------
+// Our input folds the mouse into the first touch, so these serve the finger and the mouse alike.
+
+void GameCore::DetectBatsmanShot() {
+    if (Input::touchCount() == 0 || shotDone) return;
+    const Touch& touch = Input::touches()[0];
+    bool down = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Stationary;
+    // A press on a button (the shot style, pause) is the button's, not the start of a swipe.
+    if (!swipeStarted && down && !isGamePaused && !IsPointerOverUI()) {
+        shotTaken = false;
+        swipeStarted = true;
+        TouchInitPos = touch.position;
+    }
+    if (touch.phase == TouchPhase::Ended && swipeStarted && !shotTaken) {
+        TouchEndPos = touch.position;
+        GetTheShot();
+    }
+}
+
+// The finger's sideways movement moves the batter; lifting it stops him. Without a touch the
+// keys keep the feet.
+void GameCore::DetectBatsmanMove() {
+    if (Input::touchCount() == 0) return;
+    const Touch& touch = Input::touches()[0];
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+        MoveLeft(false);
+        MoveRight(false);
+        return;
+    }
+    const float dx = touch.deltaPosition.x;
+    if (dx < 0.0f) {
+        MoveRight(false);
+        MoveLeft(true);
+    } else if (dx > 0.0f) {
+        MoveLeft(false);
+        MoveRight(true);
+    }
+}

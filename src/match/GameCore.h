@@ -241,8 +241,6 @@ public:
     void GetTheShot();
     void DetectBatsmanShot();
     void DetectBatsmanMove();
-    void DetectBatsmanShotMouse();
-    void DetectBatsmanMoveMouse();
     void MoveLeft(bool held);
     void MoveRight(bool held);
     void GetFinalBallAngle(float heading);

@@ -331,10 +331,13 @@ GameObject* PlayerBuilder::Build(std::string_view name, PlayerRole role, const P
         skin->AddPart(bones.at(piece.bone), piece.mesh, Matrix4x4{}, piece.slot);
 
     if (role == PlayerRole::Batsman) {
+        constexpr Vector3 batZone{0.4f, 0.5f, 0.3f};
         Transform* bat = bones.at("bat")->transform;
-        // The blade in two halves: the engine scales both per ball.
-        AddBox(SceneShapes::Empty("BatCollider", bat, {0, -0.72f, 0}), {}, {0.11f, 0.28f, 0.06f});
-        AddBox(SceneShapes::Empty("BatCollider2", bat, {0, -0.44f, 0}), {}, {0.11f, 0.28f, 0.06f});
+        // The blade in two halves, each a hitting zone around its half rather than the wood
+        // alone, so a well-timed shot meets the ball along the whole line it swings through;
+        // the engine scales both per ball (smaller on "hard" and for a defensive prod).
+        AddBox(SceneShapes::Empty("BatCollider", bat, {0, -0.7f, 0}), {}, batZone);
+        AddBox(SceneShapes::Empty("BatCollider2", bat, {0, -0.3f, 0}), {}, batZone);
         struct Pad {
             const char* name;
             const char* bone;
