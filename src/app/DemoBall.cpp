@@ -6,10 +6,15 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/BallContact.h"
 #include "engine/BallCycle.h"
 #include "engine/BallFlight.h"
 #include "engine/BowlerZoom.h"
 #include "engine/GameEngine.h"
+#include "engine/Running.h"
+#include "engine/ShotPlay.h"
+#include "engine/StruckBall.h"
+#include "match/BattingControls.h"
 #include "match/BowlingControls.h"
 #include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
@@ -17,6 +22,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/GameScene.h"
 #include "state/GameState.h"
 
@@ -31,12 +37,18 @@ struct Variant {
     const char* bowlerSide;
     bool userBowls;   // a scripted user: both locks at set fills, the marker nudged by arrows
     float speedFill;  // where the user stops the speed meter
+    int swipe;        // the scripted user batting: his swipe's direction, 1 .. 8
+    bool lofted;
 };
 constexpr Variant variants[] = {
-    {1, "right", 0, "right", "right", false, 0},  {12, "right", 3, "right", "left", true, 0.8f},
-    {5, "left", 1, "right", "right", false, 0},   {19, "left", 0, "left", "left", true, 0.95f},
-    {8, "right", 2, "left", "left", false, 0},    {23, "left", 3, "right", "right", false, 0},
-    {3, "right", 1, "right", "left", true, 0.5f}, {15, "right", 0, "right", "right", true, 0.3f},
+    {1, "right", 0, "right", "right", false, 0, 1, false},
+    {12, "right", 3, "right", "left", true, 0.8f, 0, false},
+    {5, "left", 1, "right", "right", false, 0, 2, true},
+    {19, "left", 0, "left", "left", true, 0.95f, 0, false},
+    {8, "right", 2, "left", "left", false, 0, 8, true},
+    {23, "left", 3, "right", "right", false, 0, 3, false},
+    {3, "right", 1, "right", "left", true, 0.5f, 0, false},
+    {15, "right", 0, "right", "right", true, 0.3f, 0, false},
 };
 
 // Bowls one delivery after another: asks for the ball, opens the bowling panel once the camera
@@ -85,13 +97,35 @@ public:
                 }
                 if (engine->action == BallAction::ballLive) {
                     pitch = engine->scene.bowlingSpotGO->transform->position();
+                    pitchSpeed = engine->flight.state.ballSpeed;
+                    // The batting panel's meter, as the match controller shows it.
+                    if (!v.userBowls) {
+                        MatchPanels::HideBattingControls(false);
+                        MatchPanels::ShowTimingMeter();
+                    }
                     Advance(Step::flight);
                 }
                 break;
             case Step::flight:
-                if (engine->flight.state.wideTested || since > 4.0f) {
+                // The scripted batsman swipes as the ball passes mid-pitch.
+                if (!v.userBowls && !swiped && engine->scene.ball->transform->position().z > 0.0f) {
+                    engine->ShotSelected(v.lofted, v.swipe);
+                    swiped = true;
+                }
+                if (engine->action == BallAction::ballPlayed || engine->flight.state.wideTested ||
+                    since > 4.0f) {
                     Print(*engine, v);
-                    Advance(Step::done);
+                    Advance(Step::played);
+                }
+                break;
+            case Step::played:
+                // Fielding and running are not in the game yet: a ball that is not a boundary
+                // is ended here once it has had time to reach the rope.
+                if (!engine->struck.state.ballOnboundaryLine && since > 3.0f) {
+                    PrintResult("ended by the demo, ball " + engine->flight.state.ballState);
+                } else if (engine->struck.state.ballOnboundaryLine &&
+                           engine->struck.state.boundaryState.empty()) {
+                    PrintResult(engine->running.state.currentBallNoOfRuns == 6 ? "six" : "four");
                 }
                 break;
             case Step::done:
@@ -101,7 +135,13 @@ public:
     }
 
 private:
-    enum class Step { zoom, speedLock, angleLock, runUp, flight, done };
+    enum class Step { zoom, speedLock, angleLock, runUp, flight, played, done };
+
+    void PrintResult(const std::string& result) {
+        std::printf("result: %s\n", result.c_str());
+        std::fflush(stdout);
+        Advance(Step::done);
+    }
 
     void Advance(Step next) {
         step = next;
@@ -128,19 +168,29 @@ private:
                                      engine->cycle.currentBowlerType + " from the " +
                                      engine->cycle.bowlerSide + " to a " + v.strikerHand +
                                      "-hander");
+        MatchPanels::HideBattingControls(true);
+        MatchPanels::HideTimingMeter();
         aimed = false;
+        swiped = false;
         aimUntil = 0;
         Advance(Step::zoom);
     }
 
     void Print(GameEngine& engine, const Variant& v) {
+        const std::string& shot = engine.shot.state.shotPlayed;
+        const std::string& met = engine.contact.state.firstMet;
+        auto* batting = BattingControls::Instance();
+        std::string verdict = batting && batting->battingTimingNeedleText && !v.userBowls
+                                  ? batting->battingTimingNeedleText->text
+                                  : std::string();
         std::printf(
             "delivery type=%s hand=%s side=%s bowler=%s speed=%.2f pitch=(%.2f, %.2f) "
-            "wide=%s\n",
+            "wide=%s shot=%s verdict=%s contact=%s\n",
             engine.cycle.currentBowlerType.c_str(), engine.cycle.currentBowlerHand.c_str(),
-            engine.cycle.bowlerSide.c_str(), v.userBowls ? "user" : "computer",
-            engine.flight.state.ballSpeed, pitch.x, pitch.z,
-            engine.flight.record.wideBall ? "yes" : "no");
+            engine.cycle.bowlerSide.c_str(), v.userBowls ? "user" : "computer", pitchSpeed, pitch.x,
+            pitch.z, engine.flight.record.wideBall ? "yes" : "no",
+            shot.empty() ? "none" : shot.c_str(), verdict.empty() ? "none" : verdict.c_str(),
+            met.empty() ? "none" : met.c_str());
         std::fflush(stdout);
     }
 
@@ -148,8 +198,10 @@ private:
     Step step = Step::zoom;
     float stepAt = 0;
     bool aimed = false;
+    bool swiped = false;
     float aimUntil = 0;
     Vector3 pitch;
+    float pitchSpeed = 0;  // the delivery's speed (a struck ball has its own)
 };
 
 void SetUpSides() {

@@ -28,7 +28,7 @@ public:
     ComputerBatsmanState state;
     ComputerBatsmanRecord record;
     float aimedGapAngle = 0.0f;  // the heading it aims at, when it aims
-    int runsToWin = 0;  // target minus the batting side's runs, taken at the release
+    int runsToWin = 0;           // target minus the batting side's runs, taken at the release
 
 private:
     [[maybe_unused]] GameEngine& engine;

@@ -238,8 +238,9 @@ bool GameCore::IsPointerOverUI() const {
     return EventSystem::IsPointerOverWidget();
 }
 
-// ---- the swipe and the batter's movement ---------------------------------------------------------
-// Our input folds the mouse into the first touch, so these serve the finger and the mouse alike.
+// ---- the swipe and the batter's movement
+// --------------------------------------------------------- Our input folds the mouse into the
+// first touch, so these serve the finger and the mouse alike.
 
 void GameCore::DetectBatsmanShot() {
     if (Input::touchCount() == 0 || shotDone) return;

@@ -101,14 +101,17 @@ void BuildBattingPanel(const Widget& canvas) {
     auto* controls = holder.gameObject()->AddComponent<BattingControls>();
     Widget panel = Node(holder, "BattingPanel", {0.5f, 0}, {0, 80}, {700, 140});
     controls->Panel = panel;
-    Widget meter = Panel(panel, "BattingMeter", {0.5f, 1}, {0, 0}, {420, 26}, MenuLook::hudPanel);
+    // The needle's local x is the timing value (-100 .. 100) and the PERFECT band's x scale
+    // its width over 20 per unit of half-width, so the meter is 200 wide and the band 40.
+    Widget meter = Panel(panel, "BattingMeter", {0.5f, 1}, {0, 0}, {200, 26}, MenuLook::hudPanel);
     controls->perfectRegion =
-        Panel(meter, "Perfect", {0.5f, 0.5f}, {}, {420, 26}, {0.1f, 0.85f, 0.2f, 0.9f});
+        Panel(meter, "Perfect", {0.5f, 0.5f}, {}, {40, 26}, {0.1f, 0.85f, 0.2f, 0.9f});
     controls->battingMeterPointer =
         Panel(meter, "Pointer", {0.5f, 0.5f}, {}, {4, 34}, Color::white());
     controls->battingMeter = meter;
     controls->battingTimingNeedleText =
-        Label(meter, "TimingText", {0.5f, 1}, {0, 24}, {300, 30}, "", 20);
+        Label(meter, "TimingText", {0.5f, 1}, {0, 34}, {300, 30}, "", 22, TextAnchor::MiddleCenter,
+              MenuLook::hudAccent);
     meter.Active(false);
     controls->RunBtn =
         HudButton(panel, "RunButton", {1, 0}, {-10, 10}, {140, 56}, "RUN", MenuLook::hudGo)

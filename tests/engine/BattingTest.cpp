@@ -46,9 +46,9 @@ TEST_F(BattingTest, StumpsClipsFollowTheBallsXAndTheBowler) {
         const char* clip;
     };
     const Case cases[] = {
-        {"fast", 0.02f, "fastMidStump"},   {"fast", 0.04f, "allThreeStumps"},
-        {"fast", -0.07f, "fastOffStump"},  {"fast", 0.07f, "fastLegStump"},
-        {"medium", 0.0f, "fastMidStump"},  {"spin", 0.08f, "spinLegStump"},
+        {"fast", 0.02f, "fastMidStump"},    {"fast", 0.04f, "allThreeStumps"},
+        {"fast", -0.07f, "fastOffStump"},   {"fast", 0.07f, "fastLegStump"},
+        {"medium", 0.0f, "fastMidStump"},   {"spin", 0.08f, "spinLegStump"},
         {"spin", -0.06f, "allThreeStumps"},
     };
     for (const Case& c : cases)
@@ -95,12 +95,12 @@ TEST_F(BattingTest, LegBeforeAppealAndOutThresholds) {
         bool out;
     };
     const Case cases[] = {
-        {0.65f, 0.05f, 0.1f, 0, true, false},   // appeal, too high for out
-        {0.5f, 0.05f, 0.1f, 0, true, true},     // on the full, in line
-        {0.5f, 0.15f, 0.1f, 0, true, false},    // on the full, outside the line
-        {0.5f, 0.05f, 0.15f, 0, true, false},   // missing by the stump line
-        {0.75f, 0.0f, 0.0f, 0, false, false},   // over the stumps
-        {0.4f, 0.0f, 0.25f, 1, false, false},   // wide of the stumps
+        {0.65f, 0.05f, 0.1f, 0, true, false},  // appeal, too high for out
+        {0.5f, 0.05f, 0.1f, 0, true, true},    // on the full, in line
+        {0.5f, 0.15f, 0.1f, 0, true, false},   // on the full, outside the line
+        {0.5f, 0.05f, 0.15f, 0, true, false},  // missing by the stump line
+        {0.75f, 0.0f, 0.0f, 0, false, false},  // over the stumps
+        {0.4f, 0.0f, 0.25f, 1, false, false},  // wide of the stumps
     };
     for (const Case& c : cases) {
         engine->bowlerEnd.state = {};
@@ -162,9 +162,12 @@ TEST_F(BattingTest, FourOrSixAtTheRopeAndTheBoards) {
         ball->RunUntil([&] { return engine->struck.state.ballOnboundaryLine; }, 120);
         EXPECT_EQ(engine->running.state.currentBallNoOfRuns, c.runs);
         EXPECT_EQ(engine->struck.state.boundaryState, "boundary");
-        ball->RunUntil([&] { return At(S().ball).z > StruckBall::adBoardRadius + 1.0f ||
-                                    engine->struck.state.ballStoppedAtBoards; },
-                       120);
+        ball->RunUntil(
+            [&] {
+                return At(S().ball).z > StruckBall::adBoardRadius + 1.0f ||
+                       engine->struck.state.ballStoppedAtBoards;
+            },
+            120);
         EXPECT_EQ(engine->struck.state.ballOverAdBoards, c.overBoards) << c.runs;
         EXPECT_EQ(engine->struck.state.ballStoppedAtBoards, !c.overBoards) << c.runs;
     }
@@ -240,9 +243,12 @@ TEST_F(BattingTest, ASeededBallReplaysItsShotExactly) {
         GameEngine& e = *b.engine;
         b.RunUntil([&] { return e.scene.ball->transform->position().z > 0.0f; }, 300);
         e.ShotSelected(false, 1);
-        b.RunUntil([&] { return e.action == BallAction::ballPlayed ||
-                                e.scene.ball->transform->position().z > 12.0f; },
-                   300);
+        b.RunUntil(
+            [&] {
+                return e.action == BallAction::ballPlayed ||
+                       e.scene.ball->transform->position().z > 12.0f;
+            },
+            300);
         return std::tuple(e.shot.state.shotPlayed, e.shot.battingTimingMeter,
                           e.contact.state.firstMet, e.flight.ballAngle, e.action);
     };
