@@ -1,0 +1,24 @@
+// How the reward timers are written in the preference store. The daily reward keeps its claim
+// day as an ISO date "yyyy-MM-dd" (older versions wrote the device's general date-and-time
+// text, month first: "3/14/2026 12:00:00 AM"); the wheel keeps its next free spin as one
+// decimal number: 100 ns ticks since 1 January of year 1 in the low 62 bits, the time's kind
+// in the top two (01: UTC).
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Time.h"
+
+class StoredTime {
+public:
+    static std::string IsoDate(std::chrono::local_days day);
+    // The ISO form, else the older one (its time of day is not read); nullopt for anything else.
+    static std::optional<std::chrono::local_days> ReadDate(std::string_view text);
+
+    static std::string UtcTicks(Time::UtcTime time);
+    // Nullopt unless the kind is UTC and the ticks are a time this clock can hold.
+    static std::optional<Time::UtcTime> ReadUtcTicks(std::string_view text);
+};
