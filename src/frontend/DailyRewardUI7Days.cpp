@@ -55,9 +55,9 @@ void DailyRewardUI7Days::Update() {
     DailyRewardSystem* system = rewardSystem.get();
     if (!system || system->canClaim() || !system->nextRewardTime()) return;
     const Time::LocalTime due = *system->nextRewardTime();
-    const auto span = std::chrono::floor<std::chrono::seconds>(due - Time::LocalNow());
-    if (span.count() > 0) {
-        if (timerText) timerText->text = Clock(span);
+    const Time::LocalTime now = Time::LocalNow();
+    if (now < due) {
+        if (timerText) timerText->text = Clock(std::chrono::floor<std::chrono::seconds>(due - now));
         return;
     }
     if (reloadedFor == due) return;
