@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-#include "frontend/StoredTime.h"
+#include "frontend/RewardTime.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Prefs.h"
 #include "state/UserDataStore.h"
@@ -43,7 +43,7 @@ void DailyRewardSystem::LoadDailyRewardState() {
         claimable = true;
         return;
     }
-    const std::optional<std::chrono::local_days> claimed = StoredTime::ReadDate(stored);
+    const std::optional<std::chrono::local_days> claimed = RewardTime::ReadDate(stored);
     if (!claimed)
         Debug::LogWarning("Daily reward: last claim date \"" + stored +
                           "\" cannot be read; counted as an earlier day");
@@ -64,7 +64,7 @@ void DailyRewardSystem::ClaimReward(int multiplier) {
     const std::chrono::local_days today = Today();
     // The claim day first, then the payment, in one save: a run that dies before it pays nothing
     // and leaves the claim open.
-    Prefs::SetString(lastClaimDateKey, StoredTime::IsoDate(today));
+    Prefs::SetString(lastClaimDateKey, RewardTime::IsoDate(today));
     Prefs::SetInt(dayKey, dayIndex);
     auto times = [m = std::max(multiplier, 1)](int amount) {
         return static_cast<int>(std::min<long long>(static_cast<long long>(amount) * m, INT_MAX));

@@ -2,12 +2,12 @@
 #include "frontend/DailyRewardUI7Days.h"
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "frontend/BackNavigation.h"
 #include "frontend/DailyRewardSystem.h"
 #include "frontend/HomePanel.h"
+#include "frontend/RewardTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -22,17 +22,6 @@ void SetShown(const Ref<Text>& label, bool shown, int amount) {
     if (!label) return;
     label->text = std::to_string(amount);
     label->gameObject->SetActive(shown);
-}
-
-std::string Clock(std::chrono::seconds span) {
-    using namespace std::chrono;
-    const auto h = duration_cast<hours>(span);
-    const auto m = duration_cast<minutes>(span - h);
-    const auto s = span - h - m;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(h.count()),
-                  static_cast<long long>(m.count()), static_cast<long long>(s.count()));
-    return text;
 }
 
 }  // namespace
@@ -57,7 +46,9 @@ void DailyRewardUI7Days::Update() {
     const Time::LocalTime due = *system->nextRewardTime();
     const Time::LocalTime now = Time::LocalNow();
     if (now < due) {
-        if (timerText) timerText->text = Clock(std::chrono::floor<std::chrono::seconds>(due - now));
+        if (timerText)
+            timerText->text =
+                RewardTime::Countdown(std::chrono::floor<std::chrono::seconds>(due - now));
         return;
     }
     if (reloadedFor == due) return;

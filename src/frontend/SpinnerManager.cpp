@@ -2,12 +2,11 @@
 #include "frontend/SpinnerManager.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "frontend/BackNavigation.h"
 #include "frontend/HomePanel.h"
-#include "frontend/StoredTime.h"
+#include "frontend/RewardTime.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -21,17 +20,6 @@ namespace {
 
 constexpr const char* kFreeSpinAvailable = "Free Spin Available!";
 constexpr auto kFreeSpinEvery = std::chrono::hours{24};
-
-std::string Clock(std::chrono::seconds span) {
-    using namespace std::chrono;
-    const auto h = duration_cast<hours>(span);
-    const auto m = duration_cast<minutes>(span - h);
-    const auto s = span - h - m;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(h.count()),
-                  static_cast<long long>(m.count()), static_cast<long long>(s.count()));
-    return text;
-}
 
 void SetInteractable(const Ref<Button>& button, bool on) {
     if (button) button->interactable = on;
@@ -61,7 +49,7 @@ void SpinnerManager::LoadNextFreeSpinTime() {
     nextFreeSpinTime.reset();
     if (!Prefs::HasKey(nextFreeSpinKey)) return;
     const std::string stored = Prefs::GetString(nextFreeSpinKey);
-    const std::optional<Time::UtcTime> next = StoredTime::ReadUtcTicks(stored);
+    const std::optional<Time::UtcTime> next = RewardTime::ReadUtcTicks(stored);
     if (!next) {
         Debug::LogWarning("Reward wheel: next free spin \"" + stored +
                           "\" cannot be read; a free spin is available");
@@ -78,16 +66,17 @@ void SpinnerManager::LoadNextFreeSpinTime() {
 
 void SpinnerManager::SaveNextFreeSpinTime() {
     if (!nextFreeSpinTime) return;
-    Prefs::SetString(nextFreeSpinKey, StoredTime::UtcTicks(*nextFreeSpinTime));
+    Prefs::SetString(nextFreeSpinKey, RewardTime::UtcTicks(*nextFreeSpinTime));
     Prefs::Save();
 }
 
 void SpinnerManager::Update() {
     const bool waiting = nextFreeSpinTime && Time::UtcNow() < *nextFreeSpinTime;
     if (freeSpinTimerText)
-        freeSpinTimerText->text = waiting ? Clock(std::chrono::floor<std::chrono::seconds>(
-                                                *nextFreeSpinTime - Time::UtcNow()))
-                                          : kFreeSpinAvailable;
+        freeSpinTimerText->text =
+            waiting ? RewardTime::Countdown(std::chrono::floor<std::chrono::seconds>(
+                          *nextFreeSpinTime - Time::UtcNow()))
+                    : kFreeSpinAvailable;
     SetInteractable(freeSpinButton, !waiting && !isSpinning && !rewards.empty());
 }
 

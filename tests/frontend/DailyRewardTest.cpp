@@ -11,7 +11,7 @@
 #include "RewardsFixture.h"
 #include "frontend/DailyRewardSystem.h"
 #include "frontend/DailyRewardUI7Days.h"
-#include "frontend/StoredTime.h"
+#include "frontend/RewardTime.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -109,9 +109,9 @@ TEST_F(DailyRewardTest, TheClaimDateIsAnIsoDateUnderAnyLocale) {
     system->LoadDailyRewardState();
     EXPECT_FALSE(system->canClaim());
     std::locale::global(previous);
-    EXPECT_EQ(StoredTime::ReadDate("2026-03-14"), local_days{2026y / March / 14});
-    EXPECT_EQ(StoredTime::ReadDate("2026-02-30"), std::nullopt);
-    EXPECT_EQ(StoredTime::IsoDate(local_days{987y / January / 5}), "0987-01-05");
+    EXPECT_EQ(RewardTime::ReadDate("2026-03-14"), local_days{2026y / March / 14});
+    EXPECT_EQ(RewardTime::ReadDate("2026-02-30"), std::nullopt);
+    EXPECT_EQ(RewardTime::IsoDate(local_days{987y / January / 5}), "0987-01-05");
 }
 
 // Seven days in a row pay each day's reward once; the eighth offers the first day again.

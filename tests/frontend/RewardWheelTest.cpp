@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "RewardsFixture.h"
+#include "frontend/RewardTime.h"
 #include "frontend/SpinnerManager.h"
-#include "frontend/StoredTime.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -41,9 +41,9 @@ protected:
 
 TEST_F(RewardWheelTest, TheNextFreeSpinIsStoredAsUtcTicksWithTheirKind) {
     const Time::UtcTime noon = sys_days{2026y / March / 14} + 12h;
-    EXPECT_EQ(StoredTime::UtcTicks(noon), "5250776882427387904");  // ticks + 2^62
+    EXPECT_EQ(RewardTime::UtcTicks(noon), "5250776882427387904");  // ticks + 2^62
     for (Time::UtcTime t : {noon, noon + 123456789ns / 100 * 100, Time::UtcTime{}}) {
-        const auto back = StoredTime::ReadUtcTicks(StoredTime::UtcTicks(t));
+        const auto back = RewardTime::ReadUtcTicks(RewardTime::UtcTicks(t));
         ASSERT_TRUE(back);
         EXPECT_EQ(*back, t);
     }
@@ -53,7 +53,7 @@ TEST_F(RewardWheelTest, TheNextFreeSpinIsStoredAsUtcTicksWithTheirKind) {
                             "7767064994427387904",   // past the year 9999
                             "5766062019646963711",   // the year 3659: past what this clock holds
                             "4611686018427387905"})  // year 1: before it
-        EXPECT_FALSE(StoredTime::ReadUtcTicks(bad)) << bad;
+        EXPECT_FALSE(RewardTime::ReadUtcTicks(bad)) << bad;
 }
 
 TEST_F(RewardWheelTest, AFreeSpinComesEveryTwentyFourHoursAndSurvivesARestart) {
@@ -91,11 +91,11 @@ TEST_F(RewardWheelTest, ABadOrFarNextFreeSpinGivesASpinNow) {
         bool waiting;
         bool warned;
     } cases[] = {
-        {StoredTime::UtcTicks(Time::UtcNow() + 23h), true, false},
-        {StoredTime::UtcTicks(Time::UtcNow() + 25h), false, true},
-        {StoredTime::UtcTicks(Time::UtcNow() + 24h * 400), false, true},
+        {RewardTime::UtcTicks(Time::UtcNow() + 23h), true, false},
+        {RewardTime::UtcTicks(Time::UtcNow() + 25h), false, true},
+        {RewardTime::UtcTicks(Time::UtcNow() + 24h * 400), false, true},
         {"tomorrow", false, true},
-        {StoredTime::UtcTicks(Time::UtcNow() - 1h), false, false},
+        {RewardTime::UtcTicks(Time::UtcNow() - 1h), false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -1,5 +1,5 @@
-// Stored dates and times, read and written without the process locale.
-#include "frontend/StoredTime.h"
+// Reward times, read and written without the process locale.
+#include "frontend/RewardTime.h"
 
 #include <charconv>
 #include <cstdint>
@@ -66,7 +66,7 @@ std::optional<local_days> MonthFirst(std::string_view text) {
 
 }  // namespace
 
-std::string StoredTime::IsoDate(local_days dayValue) {
+std::string RewardTime::IsoDate(local_days dayValue) {
     const year_month_day date{dayValue};
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
@@ -74,17 +74,17 @@ std::string StoredTime::IsoDate(local_days dayValue) {
     return text;
 }
 
-std::optional<local_days> StoredTime::ReadDate(std::string_view text) {
+std::optional<local_days> RewardTime::ReadDate(std::string_view text) {
     if (auto iso = Iso(text)) return iso;
     return MonthFirst(text);
 }
 
-std::string StoredTime::UtcTicks(Time::UtcTime time) {
+std::string RewardTime::UtcTicks(Time::UtcTime time) {
     const std::int64_t ticks = duration_cast<Ticks>(time.time_since_epoch()).count() + kEpochTicks;
     return std::to_string(static_cast<std::uint64_t>(ticks) | kKindUtc);
 }
 
-std::optional<Time::UtcTime> StoredTime::ReadUtcTicks(std::string_view text) {
+std::optional<Time::UtcTime> RewardTime::ReadUtcTicks(std::string_view text) {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -97,4 +97,14 @@ std::optional<Time::UtcTime> StoredTime::ReadUtcTicks(std::string_view text) {
         sinceEpoch > duration_cast<Ticks>(Time::UtcTime::max().time_since_epoch()))
         return std::nullopt;
     return Time::UtcTime{duration_cast<Time::UtcTime::duration>(sinceEpoch)};
+}
+
+std::string RewardTime::Countdown(seconds left) {
+    const auto h = duration_cast<hours>(left);
+    const auto m = duration_cast<minutes>(left - h);
+    const auto s = left - h - m;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(h.count()),
+                  static_cast<long long>(m.count()), static_cast<long long>(s.count()));
+    return text;
 }
