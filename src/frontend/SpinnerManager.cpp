@@ -71,13 +71,17 @@ void SpinnerManager::SaveNextFreeSpinTime() {
 }
 
 void SpinnerManager::Update() {
-    const bool waiting = nextFreeSpinTime && Time::UtcNow() < *nextFreeSpinTime;
-    if (freeSpinTimerText)
-        freeSpinTimerText->text =
-            waiting ? RewardTime::Countdown(std::chrono::floor<std::chrono::seconds>(
-                          *nextFreeSpinTime - Time::UtcNow()))
-                    : kFreeSpinAvailable;
+    const Time::UtcTime now = Time::UtcNow();
+    const bool waiting = nextFreeSpinTime && now < *nextFreeSpinTime;
     SetInteractable(freeSpinButton, !waiting && !isSpinning && !rewards.empty());
+    if (!freeSpinTimerText) return;
+    if (rewards.empty())
+        freeSpinTimerText->text = "";
+    else if (waiting)
+        freeSpinTimerText->text = RewardTime::Countdown(
+            std::chrono::floor<std::chrono::seconds>(*nextFreeSpinTime - now));
+    else
+        freeSpinTimerText->text = kFreeSpinAvailable;
 }
 
 void SpinnerManager::SpinFree() {

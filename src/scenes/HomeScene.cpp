@@ -10,6 +10,7 @@
 #include "frontend/HomePanel.h"
 #include "frontend/MainMenuAAAAnimator.h"
 #include "frontend/PlayerStatsPanel.h"
+#include "frontend/RewardsConfig.h"
 #include "frontend/SceneLoadingPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -239,8 +240,9 @@ HomePanel* HomeScene::Build() {
     HomeSetupScreens::BuildUnfinishedMatch(canvas);
     BuildStats(canvas);
     RewardScreens::BuildAchievements(canvas, home, markers.achievements);
-    RewardScreens::BuildDailyReward(canvas, home, markers.dailyReward);
-    RewardScreens::BuildRewardWheel(canvas);
+    const RewardsConfig rewards = RewardsConfig::Load();
+    RewardScreens::BuildDailyReward(canvas, rewards, home, markers.dailyReward);
+    RewardScreens::BuildRewardWheel(canvas, rewards);
     StoreScreens::BuildStore(canvas);
     SettingsScreen::Build(canvas);
     StoreScreens::BuildPopup(canvas);

@@ -149,11 +149,12 @@ void BuildAchievements(const Ui::Widget& canvas, HomePanel* home, GameObject* ma
     RootOf(card)->SetActive(false);
 }
 
-void BuildDailyReward(const Ui::Widget& canvas, HomePanel* home, GameObject* marker) {
+void BuildDailyReward(const Ui::Widget& canvas, const RewardsConfig& config, HomePanel* home,
+                      GameObject* marker) {
     Ui::Widget card = MenuLook::CardPanel(canvas, "DailyReward", "DAILY REWARD", kCard);
     GameObject* holder = GameObject::Create("DailyRewards");
     auto* system = holder->AddComponent<DailyRewardSystem>();
-    system->rewards = RewardsConfig::Load().dailyRewards;
+    system->rewards = config.dailyRewards;
     auto* ui = holder->AddComponent<DailyRewardUI7Days>();
     ui->rewardSystem = system;
     ui->Panel = RootOf(card);
@@ -196,9 +197,8 @@ void BuildDailyReward(const Ui::Widget& canvas, HomePanel* home, GameObject* mar
     RootOf(card)->SetActive(false);
 }
 
-void BuildRewardWheel(const Ui::Widget& canvas) {
+void BuildRewardWheel(const Ui::Widget& canvas, const RewardsConfig& config) {
     Ui::Widget card = MenuLook::CardPanel(canvas, "RewardWheel", "REWARD WHEEL", kCard);
-    const RewardsConfig config = RewardsConfig::Load();
     auto* wheel = GameObject::Create("SpinnerManager")->AddComponent<SpinnerManager>();
     wheel->Panel = RootOf(card);
     wheel->rewards = config.wheel;

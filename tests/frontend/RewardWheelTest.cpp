@@ -232,6 +232,7 @@ TEST_F(RewardWheelTest, AnEmptyWheelOffersNoSpin) {
     Frames(1);
     EXPECT_FALSE(Wheel()->freeSpinButton->interactable);
     EXPECT_FALSE(Wheel()->paidSpinButton->interactable);
+    EXPECT_EQ(Wheel()->freeSpinTimerText->text, "") << "no free spin on offer";
     Wheel()->SpinFree();
     Wheel()->SpinPaid();
     EXPECT_FALSE(Wheel()->isSpinning);
