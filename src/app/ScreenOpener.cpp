@@ -16,8 +16,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kScreens{"home",     "teams", "lineup", "store",
-                                                   "settings", "popup", "profile"};
+constexpr std::array<std::string_view, 10> kScreens{"home",     "teams",  "lineup",       "store",
+                                                    "settings", "popup",  "achievements", "daily",
+                                                    "wheel",    "profile"};
 
 // Opens its screen once the home menu has shown itself.
 class OpenScreenOnStart : public Component {
@@ -68,4 +69,7 @@ void ScreenOpener::Open(std::string_view name) {
             store->PurchaseTicketConfirmation(static_cast<int>(store->CoinsPrice.size()) - 1);
     }
     if (name == "settings") home->OpenSettings();
+    if (name == "achievements") home->OpenAchievements();
+    if (name == "daily") home->OpenDailyRewards();
+    if (name == "wheel") home->OpenRewardWheel();
 }

@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "frontend/AchievementListUI.h"
 #include "frontend/BackNavigation.h"
+#include "frontend/DailyRewardUI7Days.h"
 #include "frontend/GameSettingsPanel.h"
 #include "frontend/MainMenuAAAAnimator.h"
 #include "frontend/PlayerStatsPanel.h"
+#include "frontend/SpinnerManager.h"
 #include "frontend/StorePanel.h"
 #include "frontend/TeamSelectionPanel.h"
 #include "frontend/UnfinishedMatchPanel.h"
@@ -121,9 +124,16 @@ void HomePanel::OpenStats() {
 }
 
 void HomePanel::OpenAchievements() {
-    AndroidToast::ShowToast(kNotInThisBuild, false);
+    if (AchievementListUI* list = AchievementPanel) list->ShowPanel();
+    HidePanel();
 }
 
 void HomePanel::OpenDailyRewards() {
-    AndroidToast::ShowToast(kNotInThisBuild, false);
+    if (DailyRewardUI7Days* daily = DailyRewardPanel) daily->ShowPanel();
+    HidePanel();
+}
+
+void HomePanel::OpenRewardWheel() {
+    if (SpinnerManager* wheel = SpinnerManager::Instance()) wheel->ShowPanel();
+    HidePanel();
 }

@@ -1,6 +1,6 @@
 // The hub of the scene "Home": wallet, player profile, the league card and the entries to quick
-// play, the premier league, the store, settings and career statistics. The device back key on
-// the home menu does nothing.
+// play, the premier league, the store, settings, career statistics, achievements, the daily
+// reward and the reward wheel. The device back key on the home menu does nothing.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,8 @@
 #include "frontend/FlagView.h"
 #include "state/Singleton.h"
 
+class AchievementListUI;
+class DailyRewardUI7Days;
 class GameObject;
 class MainMenuAAAAnimator;
 class Text;
@@ -23,6 +25,8 @@ public:
     Ref<Text> leagueName;
     FlagView leagueLogo;
     Ref<MainMenuAAAAnimator> homeAnimation;
+    Ref<DailyRewardUI7Days> DailyRewardPanel;
+    Ref<AchievementListUI> AchievementPanel;
 
     void Start() override;
 
@@ -40,6 +44,7 @@ public:
     void OpenStats();
     void OpenAchievements();
     void OpenDailyRewards();
+    void OpenRewardWheel();
     void OpenPlayerProfile() {}
     void OpenQuitPopup() {}
 

@@ -3,11 +3,14 @@
 #include "scenes/HomeScene.h"
 
 #include <string>
+#include <string_view>
 
+#include "frontend/AchievementManager.h"
 #include "frontend/BackNavigation.h"
 #include "frontend/HomePanel.h"
 #include "frontend/MainMenuAAAAnimator.h"
 #include "frontend/PlayerStatsPanel.h"
+#include "frontend/RewardsConfig.h"
 #include "frontend/SceneLoadingPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HomeSetupScreens.h"
 #include "scenes/MenuLook.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/StoreScreens.h"
 #include "services/AdLoadingPanel.h"
@@ -59,7 +63,7 @@ Ui::Widget MenuCard(const Ui::Widget& menu, const char* name, const char* title,
                           .Pos(pos.x, pos.y)
                           .OnClick(std::move(onClick));
     Text* label = LabelOf(card);
-    label->fontSize = primary ? 40 : 28;
+    label->fontSize = primary ? 40 : size.x < 300 ? 24 : 28;  // narrow cards: a smaller title
     label->GetComponent<RectTransform>()->anchoredPosition = {0, 12};
     MenuLook::Caption(card, "Subtitle", subtitle, 17, primary ? Color::white() : MenuLook::muted,
                       {size.x - 30, 30}, TextAnchor::MiddleCenter)
@@ -67,13 +71,34 @@ Ui::Widget MenuCard(const Ui::Widget& menu, const char* name, const char* title,
     return card;
 }
 
-void BuildMenu(const Ui::Widget& canvas, HomePanel* home) {
+// The marker on a card that has something to claim: a red dot with "!" at its top right.
+GameObject* ClaimMarker(const Ui::Widget& card) {
+    Ui::Widget dot = Ui::Image(card, "ClaimMarker", "UI/Disc")
+                         .Anchor({1.0f, 1.0f})
+                         .Size(34, 34)
+                         .Pos(6, 6)
+                         .Color(HexColor(0xe5383b))
+                         .RaycastTarget(false);
+    MenuLook::Caption(dot, "Label", "!", 22, Color::white(), {34, 34}, TextAnchor::MiddleCenter);
+    dot.Active(false);
+    return dot.gameObject();
+}
+
+struct HomeMarkers {
+    GameObject* achievements = nullptr;
+    GameObject* dailyReward = nullptr;
+};
+
+HomeMarkers BuildMenu(const Ui::Widget& canvas, HomePanel* home) {
     Ui::Widget menu = Ui::Node(canvas, "HomeMenu").Stretch();
     home->_panel = menu.gameObject();
     auto* animator = menu.gameObject()->AddComponent<MainMenuAAAAnimator>();
     home->homeAnimation = animator;
     TopBar(menu, home, animator);
     MenuLook::Title(menu, 64).Pos(0, 200);
+    // Three columns: play, the rest of the game, and the rewards.
+    constexpr float playX = -310, playW = 400, gameX = 80, gameW = 340, rewardX = 390,
+                    rewardW = 240;
     const struct {
         const char* name;
         const char* title;
@@ -85,47 +110,73 @@ void BuildMenu(const Ui::Widget& canvas, HomePanel* home) {
         {"QuickPlayCard",
          "QUICK PLAY",
          "Pick two teams and play",
-         {-250, 10},
-         {440, 230},
+         {playX, 10},
+         {playW, 230},
          true,
          [home] { home->PlayQuickPlay(); }},
         {"LeaguesCard",
          "LEAGUES",
          "Premier league season",
-         {200, 60},
-         {380, 130},
+         {gameX, 60},
+         {gameW, 130},
          false,
          [home] { home->PlayLeagues(); }},
         {"StoreCard",
          "STORE",
          "Tickets and free coins",
-         {200, -80},
-         {380, 130},
+         {gameX, -80},
+         {gameW, 130},
          false,
          [home] { home->OpenStore(false); }},
         {"SettingsCard",
          "SETTINGS",
          "Sound, graphics, commentary",
-         {-250, -200},
-         {440, 100},
+         {playX, -200},
+         {playW, 100},
          false,
          [home] { home->OpenSettings(); }},
         {"StatsCard",
          "STATISTICS",
          "Your career",
-         {200, -200},
-         {380, 100},
+         {gameX, -200},
+         {gameW, 100},
          false,
          [home] { home->OpenStats(); }},
+        {"DailyRewardCard",
+         "DAILY REWARD",
+         "A reward every day",
+         {rewardX, 60},
+         {rewardW, 130},
+         false,
+         [home] { home->OpenDailyRewards(); }},
+        {"RewardWheelCard",
+         "REWARD WHEEL",
+         "A free spin a day",
+         {rewardX, -80},
+         {rewardW, 130},
+         false,
+         [home] { home->OpenRewardWheel(); }},
+        {"AchievementsCard",
+         "ACHIEVEMENTS",
+         "Goals and prizes",
+         {rewardX, -200},
+         {rewardW, 100},
+         false,
+         [home] { home->OpenAchievements(); }},
     };
+    HomeMarkers markers;
     for (const auto& c : cards) {
         Ui::Widget card =
             MenuCard(menu, c.name, c.title, c.subtitle, c.pos, c.size, c.primary, c.click);
         animator->cards.push_back(card.rect());
+        if (std::string_view(c.name) == "DailyRewardCard") markers.dailyReward = ClaimMarker(card);
+        if (std::string_view(c.name) == "AchievementsCard")
+            markers.achievements = ClaimMarker(card);
     }
     Ui::Widget league = Ui::Node(menu, "LeagueCardFaces").Size(10, 10);
     home->NoLeagueGO = Ui::Node(league, "NoLeague").gameObject();
     home->ContinuePlaying = Ui::Node(league, "ContinuePlaying").gameObject();
+    return markers;
 }
 
 void BuildStats(const Ui::Widget& canvas) {
@@ -180,12 +231,18 @@ HomePanel* HomeScene::Build() {
     Ui::Widget canvas = MenuLook::MenuCanvas("HomeCanvas");
     MenuLook::Background(canvas);
     auto* home = canvas.gameObject()->AddComponent<HomePanel>();
-    BuildMenu(canvas, home);
+    // Kept across scenes from the first home scene on: the match feeds it at its end.
+    AchievementManager::Create();
+    const HomeMarkers markers = BuildMenu(canvas, home);
     HomeSetupScreens::BuildTeamSelection(canvas);
     HomeSetupScreens::BuildMatchSettings(canvas);
     HomeSetupScreens::BuildLineup(canvas);
     HomeSetupScreens::BuildUnfinishedMatch(canvas);
     BuildStats(canvas);
+    RewardScreens::BuildAchievements(canvas, home, markers.achievements);
+    const RewardsConfig rewards = RewardsConfig::Load();
+    RewardScreens::BuildDailyReward(canvas, rewards, home, markers.dailyReward);
+    RewardScreens::BuildRewardWheel(canvas, rewards);
     StoreScreens::BuildStore(canvas);
     SettingsScreen::Build(canvas);
     StoreScreens::BuildPopup(canvas);

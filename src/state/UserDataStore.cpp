@@ -25,13 +25,12 @@ constexpr std::string_view kSettingsKey = "Settings";
 constexpr std::string_view kArcadeSixesKey = "ArcadeSixes";
 
 // The stored balance wins over the GameState copy. A missing balance leaves the copy, and so does
-// one that fails its check (the protected layer warns about it).
+// one that fails its check (the protected layer warns about it). The caller saves.
 void AddToBalance(const std::string& key, int& balance, int amount) {
     balance = ProtectedPrefs::GetInt(key, balance);
     const long long total = static_cast<long long>(balance) + amount;
     balance = static_cast<int>(std::clamp<long long>(total, 0, INT_MAX));
     ProtectedPrefs::SetInt(key, balance);
-    ProtectedPrefs::Save();
 }
 
 struct Settings {
@@ -123,10 +122,18 @@ std::optional<Settings> ParseSettings(std::string_view text) {
 
 void UserDataStore::AddCoins(int amount) {
     AddToBalance(GameState::coinsKey, GameState::coins, amount);
+    ProtectedPrefs::Save();
 }
 
 void UserDataStore::AddTickets(int amount) {
     AddToBalance(GameState::ticketsKey, GameState::tickets, amount);
+    ProtectedPrefs::Save();
+}
+
+bool UserDataStore::AddReward(int coins, int tickets) {
+    if (coins != 0) AddToBalance(GameState::coinsKey, GameState::coins, coins);
+    if (tickets != 0) AddToBalance(GameState::ticketsKey, GameState::tickets, tickets);
+    return ProtectedPrefs::Save();
 }
 
 int UserDataStore::Coins() {

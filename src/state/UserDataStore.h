@@ -8,6 +8,10 @@ public:
     // Negative amounts spend; a spend larger than the balance leaves 0.
     static void AddCoins(int amount);
     static void AddTickets(int amount);
+    // Both balances in one save, together with whatever else the caller has set and not saved
+    // yet (a claimed flag set first): either all of it reaches the disk or none of it does.
+    // False (logged by the store) when the disk refused the save.
+    static bool AddReward(int coins, int tickets);
     // The stored balance (0 when absent), which the GameState copy then follows: the one
     // source that labels and price tests read.
     static int Coins();

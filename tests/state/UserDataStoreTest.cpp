@@ -13,6 +13,7 @@
 #include "platform/core/ProtectedPrefs.h"
 #include "state/GameState.h"
 #include "state/UserDataStore.h"
+#include "support/StoreWriteLock.h"
 
 namespace {
 
@@ -99,6 +100,34 @@ TEST_F(UserDataStoreTest, TamperedBalanceReadsAsAbsent) {
     EXPECT_EQ(GameState::tickets, 3);
     EXPECT_GE(log.Count(LogLevel::Warning), 1);
     EXPECT_EQ(ProtectedPrefs::GetInt("userCoins", -1), 60);  // now sealed again
+}
+
+// A reward and what the caller set before it (a claimed flag) reach the disk in one save: a save
+// the disk refuses leaves none of it there (as a kill before the save would), and the next
+// save that goes through writes all of it.
+TEST_F(UserDataStoreTest, ARewardIsSavedWithTheCallersFlagOrNotAtAll) {
+    ProtectedPrefs::SetInt("userCoins", 10);
+    ProtectedPrefs::SetInt("userTickets", 1);
+    ASSERT_TRUE(Prefs::Save());
+    {
+        StoreWriteLock otherWriter;
+        ASSERT_TRUE(otherWriter.held());
+        Prefs::SetInt("Claimed", 1);
+        LogCapture log;
+        EXPECT_FALSE(UserDataStore::AddReward(100, 2));
+        EXPECT_EQ(GameState::coins, 110) << "this run goes on with the reward";
+    }
+    Reopen();
+    EXPECT_FALSE(Prefs::HasKey("Claimed"));
+    EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 10);
+    EXPECT_EQ(ProtectedPrefs::GetInt("userTickets"), 1);
+
+    Prefs::SetInt("Claimed", 1);
+    EXPECT_TRUE(UserDataStore::AddReward(100, 2));
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("Claimed"), 1);
+    EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 110);
+    EXPECT_EQ(ProtectedPrefs::GetInt("userTickets"), 3);
 }
 
 TEST_F(UserDataStoreTest, ArcadeSixesCountLoadsTheStoredCount) {

@@ -3,8 +3,9 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Time.h"
 
 namespace {
 
@@ -83,11 +85,16 @@ Store& TheStore() {
 
 // "prefs.db" -> "prefs.db.broken-20260131-142501": kept for a look, out of the game's way.
 std::filesystem::path DatedAside(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    using namespace std::chrono;
+    const auto now = floor<seconds>(Time::LocalNow());
+    const year_month_day date{floor<days>(now)};
+    const hh_mm_ss clock{now - floor<days>(now)};
     char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
     std::filesystem::path aside = file;
     aside += std::string(".broken-") + stamp;
     for (int n = 2; std::filesystem::exists(aside); ++n) {

@@ -1,6 +1,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <ctime>
 
 void Time::Advance(float unscaledDt) {
     unscaledDt = std::max(0.0f, unscaledDt);
@@ -13,6 +14,9 @@ void Time::Advance(float unscaledDt) {
     realtimeSinceStartup = unscaledTime;
     time = static_cast<float>(timeExact);
     ++frameCount;
+    if (pinnedWallClock)
+        pinnedWallClock->utc += std::chrono::duration_cast<WallClock::duration>(
+            std::chrono::duration<double>(unscaledDt));
 }
 
 void Time::Reset() {
@@ -22,4 +26,30 @@ void Time::Reset() {
     fixedDeltaTime = 0.02f;
     frameCount = 0;
     targetFrameRate = 60;
+    UseSystemWallClock();
+}
+
+Time::UtcTime Time::UtcNow() {
+    return pinnedWallClock ? pinnedWallClock->utc : WallClock::now();
+}
+
+std::chrono::seconds Time::UtcOffset() {
+    if (pinnedWallClock) return pinnedWallClock->offset;
+    // The zone's offset at this moment (summer time included), as the C library knows it.
+    const std::time_t now = WallClock::to_time_t(WallClock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::chrono::seconds(local.tm_gmtoff);
+}
+
+Time::LocalTime Time::LocalNow() {
+    return LocalTime{UtcNow().time_since_epoch() + UtcOffset()};
+}
+
+void Time::SetWallClock(UtcTime utc, std::chrono::seconds utcOffset) {
+    pinnedWallClock = PinnedWallClock{utc, utcOffset};
+}
+
+void Time::UseSystemWallClock() {
+    pinnedWallClock.reset();
 }

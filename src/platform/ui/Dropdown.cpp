@@ -5,11 +5,11 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -23,44 +23,6 @@ public:
         if (Dropdown* d = owner.get()) {
             d->SetValue(index);
             d->Hide();
-        }
-    }
-};
-
-// Dragging the open list, or the mouse wheel over it, scrolls its content; a thumb on its
-// right edge and a band at each edge with rows beyond it show that more rows follow.
-class DropdownList : public Component, public PointerHandler {
-public:
-    Ref<RectTransform> content, thumb;
-    Ref<GameObject> moreAbove, moreBelow;
-    float viewHeight = 0, contentHeight = 0, rowHeight = 0, scale = 1;
-    bool WantsPointer() const override { return false; }
-    bool WantsDrag() const override { return true; }
-    void OnDrag(const PointerEvent& e) override { ScrollTo(scrolled() + e.delta.y / scale); }
-    void Update() override {
-        const float wheel = Input::mouseScrollDelta().y;
-        auto* view = GetComponent<RectTransform>();
-        const Vector3 mouse = Input::mousePosition();
-        // A step away from the player shows earlier rows, as everywhere else.
-        if (wheel != 0 && view && view->GetScreenRect().Contains({mouse.x, mouse.y}))
-            ScrollTo(scrolled() - wheel * rowHeight);
-    }
-    float scrolled() const { return content ? content->anchoredPosition.y : 0.0f; }
-    float maxScroll() const { return std::max(0.0f, contentHeight - viewHeight); }
-    void ScrollTo(float y) {
-        if (RectTransform* c = content.get())
-            c->anchoredPosition.y = std::clamp(y, 0.0f, maxScroll());
-        ShowWhatFollows();
-    }
-    void ShowWhatFollows() {
-        const float y = scrolled(), max = maxScroll();
-        if (GameObject* g = moreAbove.get()) g->SetActive(y > 0.5f);
-        if (GameObject* g = moreBelow.get()) g->SetActive(y < max - 0.5f);
-        if (RectTransform* t = thumb.get()) {
-            t->gameObject->SetActive(max > 0);
-            const float length = contentHeight > 0 ? viewHeight * viewHeight / contentHeight : 0;
-            t->sizeDelta.y = length;
-            t->anchoredPosition.y = max > 0 ? -(viewHeight - length) * y / max : 0.0f;
         }
     }
 };
@@ -168,7 +130,7 @@ void Dropdown::Show() {
             {x, below ? std::max(own.y, viewH) : std::min(own.yMax(), canvasArea.height - viewH)});
     l->AddComponent<Image>()->color = listColor;
     l->AddComponent<RectMask>();
-    auto* scroller = l->AddComponent<DropdownList>();
+    auto* scroller = l->AddComponent<ScrollRect>();
     list = l;
 
     GameObject* content = GameObject::Create("Content", l->transform);
@@ -178,7 +140,6 @@ void Dropdown::Show() {
     scroller->viewHeight = viewH;
     scroller->contentHeight = contentH;
     scroller->rowHeight = rowH;
-    scroller->scale = scale;
 
     int fontSize = captionText ? captionText->fontSize : 24;
     for (int i = 0; i < n; ++i) {

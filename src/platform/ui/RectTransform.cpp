@@ -15,6 +15,20 @@ Rect UiFrame::Apply(const Rect& r) const {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+UiTurn UiTurn::About(Vector2 centre, float degrees) const {
+    const float radians = degrees * Mathf::Deg2Rad;
+    const float c = std::cos(radians), s = std::sin(radians);
+    // this(Rot(p - centre) + centre) = (R * Rot) p + R (centre - Rot centre) + offset
+    UiTurn out;
+    out.cos = cos * c - sin * s;
+    out.sin = sin * c + cos * s;
+    const Vector2 turnedCentre{c * centre.x - s * centre.y, s * centre.x + c * centre.y};
+    const Vector2 shift = centre - turnedCentre;
+    out.offset = {cos * shift.x - sin * shift.y + offset.x,
+                  sin * shift.x + cos * shift.y + offset.y};
+    return out;
+}
+
 UiPlacement PlaceRect(const RectTransform& rt, const Rect& parentRect, const UiFrame& parentFrame) {
     Vector2 parentPos{parentRect.x, parentRect.y};
     Vector2 parentSize{parentRect.width, parentRect.height};

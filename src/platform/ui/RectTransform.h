@@ -1,8 +1,10 @@
 // A widget's rectangle, laid out against its parent's rect: anchors (fractions of the parent
 // rect), a pivot (fraction of its own rect), a size beyond the anchor box (`sizeDelta`) and an
 // offset of the pivot from the anchor point (`anchoredPosition`), all in canvas units with y up.
-// The GameObject's transform contributes only its localScale (x, y), applied about the pivot,
-// so scale tweens and punches work on widgets; its position and rotation are not used.
+// The GameObject's transform contributes its localScale (x, y), applied about the pivot, so scale
+// tweens and punches work on widgets, and its turn about the view axis, which turns what is
+// drawn about the pivot (a wheel, a dial); touches and clips keep the unturned rect. Its
+// position is not used.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -52,6 +54,19 @@ struct UiFrame {
         return {scale.x != 0 ? (s.x - offset.x) / scale.x : 0.0f,
                 scale.y != 0 ? (s.y - offset.y) / scale.y : 0.0f};
     }
+};
+
+// A turn of what is drawn, in screen pixels (y up): p -> R p + offset, R a rotation. Identity
+// unless a widget or one above it is turned. Internal to the widget walk and the draw list.
+struct UiTurn {
+    float cos = 1.0f, sin = 0.0f;
+    Vector2 offset;
+    bool turned() const { return sin != 0.0f || cos != 1.0f || offset != Vector2{}; }
+    Vector2 Apply(Vector2 p) const {
+        return {cos * p.x - sin * p.y + offset.x, sin * p.x + cos * p.y + offset.y};
+    }
+    // This turn after a turn by `degrees` (counter-clockwise) about `centre`.
+    UiTurn About(Vector2 centre, float degrees) const;
 };
 
 // One step of layout: a child rect against its parent's rect and frame.

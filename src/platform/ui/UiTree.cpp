@@ -3,6 +3,7 @@
 #include "platform/ui/UiTree.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -17,12 +18,20 @@ namespace {
 struct Parent {
     Rect rect;
     UiFrame frame;
+    UiTurn turn;
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
     bool clipped = false;
     Rect clip;
 };
+
+// The widget's own turn about the view axis, counter-clockwise in degrees (0 when none).
+float TurnDegrees(const Transform& t) {
+    const Vector3 x = t.localRotation * Vector3::right();
+    if (std::abs(x.y) < 1e-6f && x.x > 0) return 0.0f;
+    return std::atan2(x.y, x.x) * Mathf::Rad2Deg;
+}
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -72,6 +81,11 @@ void Visit(GameObject* g, const Parent& parent, Canvas* canvas, bool isRoot,
         UiPlacement p = PlaceRect(*rt, parent.rect, parent.frame);
         here.rect = p.rect;
         here.frame = p.frame;
+        if (const float degrees = TurnDegrees(*g->transform); degrees != 0.0f) {
+            const Vector2 pivot{p.rect.x + rt->pivot.x * p.rect.width,
+                                p.rect.y + rt->pivot.y * p.rect.height};
+            here.turn = here.turn.About(p.frame.Apply(pivot), degrees);
+        }
     }
     if (group) {
         if (group->ignoreParentGroups) {
@@ -91,6 +105,7 @@ void Visit(GameObject* g, const Parent& parent, Canvas* canvas, bool isRoot,
         n.canvas = canvas;
         n.screenRect = screen;
         n.frame = here.frame;
+        n.turn = here.turn;
         n.alpha = here.alpha;
         n.interactable = here.interactable;
         n.blocksRaycasts = here.blocksRaycasts;

@@ -21,6 +21,7 @@ struct UiNode {
     Canvas* canvas = nullptr;    // the root canvas
     Rect screenRect;             // pixels, origin bottom-left, y up
     UiFrame frame;               // the node's frame (its rect's coordinates) to screen pixels
+    UiTurn turn;                 // how what it draws is turned (touches use screenRect)
     float alpha = 1.0f;          // product of the CanvasGroups above
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -30,6 +30,25 @@ Rect ToWindow(const Rect& r) {
     return {r.x, static_cast<float>(Screen::height) - r.yMax(), r.width, r.height};
 }
 
+// A window pixel turned as the node's turn says (the turn works in screen pixels, y up).
+Vector2 TurnInWindow(const UiTurn& turn, Vector2 window) {
+    const float height = static_cast<float>(Screen::height);
+    const Vector2 turned = turn.Apply({window.x, height - window.y});
+    return {turned.x, height - turned.y};
+}
+
+// The box around a turned rect, for culling.
+Rect TurnedBounds(const UiTurn& turn, const Rect& r) {
+    const Vector2 corners[] = {{r.x, r.y}, {r.xMax(), r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}};
+    Vector2 lo = TurnInWindow(turn, corners[0]), hi = lo;
+    for (const Vector2& c : corners) {
+        const Vector2 p = TurnInWindow(turn, c);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
@@ -58,6 +77,9 @@ void AddImage(const UiNode& n, const Image& img, const Rect& rect, const Rect& c
     }
     img.Geometry(rect, true, item.vertices, item.indices);
     if (item.indices.empty()) return;
+    if (n.turn.turned())
+        for (UiVertex& v : item.vertices)
+            v.position = TurnInWindow(n.turn, v.position);
     out.push_back(std::move(item));
 }
 
@@ -66,7 +88,15 @@ void AddText(const UiNode& n, const Text& text, const Rect& rect, const Rect& cl
     Color base = Multiply(text.color, text.tint);
     base.a *= n.alpha;
     if (Invisible(base.a)) return;
-    WidgetDrawItem item = Item(WidgetDrawItem::Kind::Text, n, rect, clip, base);
+    // Letters stay upright: a turned label moves with its centre.
+    Rect placed = rect;
+    if (n.turn.turned()) {
+        const Vector2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+        const Vector2 moved = TurnInWindow(n.turn, centre);
+        placed.x += moved.x - centre.x;
+        placed.y += moved.y - centre.y;
+    }
+    WidgetDrawItem item = Item(WidgetDrawItem::Kind::Text, n, placed, clip, base);
     float scale = std::abs(n.frame.scale.y);
     item.fontSize = static_cast<float>(text.fontSize) * scale;
     item.alignment = text.alignment;
@@ -138,7 +168,8 @@ void WidgetDrawList::Build(std::vector<WidgetDrawItem>& out) {
         if (!n.graphic || Invisible(n.alpha)) continue;
         Rect rect = ToWindow(n.screenRect);
         Rect clip = n.clipped ? ToWindow(n.clip) : screen;
-        if (rect.width <= 0 || rect.height <= 0 || !Overlaps(rect, clip)) continue;
+        const Rect shown = n.turn.turned() ? TurnedBounds(n.turn, rect) : rect;
+        if (rect.width <= 0 || rect.height <= 0 || !Overlaps(shown, clip)) continue;
         if (n.graphic->graphicKind() == Graphic::Kind::Image)
             AddImage(n, *static_cast<const Image*>(n.graphic), rect, clip, out);
         else

@@ -2,6 +2,7 @@
 // the caret and the toast.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/app/MobileBridge.h"
@@ -123,6 +124,41 @@ TEST_F(DrawListTest, ToastShowsForTwoSecondsOfRealTimeOverEverything) {
     EXPECT_EQ(Build().size(), 1u);
     Time::timeScale = 1.0f;
     EXPECT_EQ(MobileBridge::ToastLog().size(), 1u);
+}
+
+// A turned widget draws turned about its pivot, and so does all below it, turns adding up;
+// labels keep their letters upright and move with their centre; touches keep the plain rect.
+TEST_F(DrawListTest, ATurnTurnsWhatIsDrawnAboutThePivotAndPassesToChildren) {
+    SetScreen(1280, 720);
+    auto canvas = Ui::Canvas("C");
+    auto wheel = Ui::Panel(canvas, "Wheel").Size(200, 200);  // centred: window (540..740, 260..460)
+    auto spoke = Ui::Panel(wheel, "Spoke").Size(20, 20).Pos(0, 80);  // above the centre
+    Ui::Label(spoke, "Prize", "50").Size(40, 20);
+    auto near = [](Vector2 a, Vector2 b) { return Vector2::Distance(a, b) < 0.01f; };
+    wheel.transform()->localRotation = Quaternion::Euler(0, 0, 90);
+    auto items = Build();
+    ASSERT_EQ(items.size(), 3u);
+    // A quarter turn counter-clockwise: the wheel's top-left corner goes to its bottom-left.
+    std::vector<Vector2> corners;
+    for (const UiVertex& v : items[0].vertices)
+        corners.push_back(v.position);
+    EXPECT_TRUE(std::any_of(corners.begin(), corners.end(), [&](Vector2 p) {
+        return near(p, {540, 460});
+    }));
+    // The spoke above the centre comes to its left, the label with it, upright.
+    Vector2 spokeCentre{};
+    for (const UiVertex& v : items[1].vertices)
+        spokeCentre += v.position * 0.25f;
+    EXPECT_TRUE(near(spokeCentre, {560, 360})) << spokeCentre.x << "," << spokeCentre.y;
+    EXPECT_EQ(items[2].rect, (Rect{540, 350, 40, 20}));
+    // Turns add up: the spoke turned a further quarter keeps its centre, the wheel's turn moves it.
+    spoke.transform()->localRotation = Quaternion::Euler(0, 0, 90);
+    items = Build();
+    spokeCentre = {};
+    for (const UiVertex& v : items[1].vertices)
+        spokeCentre += v.position * 0.25f;
+    EXPECT_TRUE(near(spokeCentre, {560, 360}));
+    EXPECT_EQ(spoke.rect()->GetScreenRect(), (Rect{630, 430, 20, 20})) << "touches: unturned";
 }
 
 }  // namespace
