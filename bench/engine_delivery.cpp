@@ -1,10 +1,12 @@
 // Deliveries on the headless match scene, from the bowling panel's lock to the ball passing the
-// batsman's crease: the three bowler types in turn, by the computer. Reported per delivery and
-// as a multiple of real time (game seconds simulated per wall second).
+// batsman's crease (the three bowler types in turn, by the computer), and a delivery with the
+// user's shot until the ball is done with. Reported per ball and as a multiple of real time
+// (game seconds simulated per wall second).
 #include <benchmark/benchmark.h>
 
 #include "engine/BallFlight.h"
 #include "engine/BowlerZoom.h"
+#include "engine/StruckBall.h"
 #include "support/DeliveryHarness.h"
 #include "support/TempDataDir.h"
 
@@ -50,5 +52,55 @@ void BM_DeliveryToTheBatsman(benchmark::State& state) {
     Runtime::Get().Reset();
 }
 BENCHMARK(BM_DeliveryToTheBatsman)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A delivery and the user's scripted shot (a lofted swipe straight down the ground as the ball
+// passes mid-pitch) until the ball is done with: over the rope, or at rest where fielding would
+// take over, or past the batsman untouched.
+void BM_DeliveryAndShot(benchmark::State& state) {
+    TempDataDir prefs;
+    Runtime::Get().Reset();
+    DeliveryHarness ball({.seed = 2024, .userBats = true});
+    GameEngine& e = *ball.engine;
+    double gameSeconds = 0;
+    int balls = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (balls % 6 == 0) e.NewOver();
+        ball.Bowl();
+        bool ready = ball.RunUntil([&] { return e.zoom.state.canShowFCLPowers; });
+        state.ResumeTiming();
+        if (!ready) {
+            state.SkipWithError("the camera never landed behind the bowler");
+            break;
+        }
+        MatchPanels::HideBowlingControls(false);
+        MatchPanels::OpenBowlingControls();
+        int frames = 0;
+        bool swiped = false;
+        auto done = [&] {
+            if (e.action == BallAction::ballPlayed)
+                return e.struck.state.ballOnboundaryLine ||
+                       Time::time > e.struck.state.shotTime + 6.0f;
+            return e.scene.ball->transform->position().z > 14.0f;
+        };
+        while (!done() && frames < 60 * 30) {
+            if (!swiped && e.action == BallAction::ballLive &&
+                e.scene.ball->transform->position().z > 0.0f) {
+                e.ShotSelected(true, 1);
+                swiped = true;
+            }
+            ball.Frames(1);
+            ++frames;
+        }
+        gameSeconds += frames * ball.setUp.frameTime;
+        ++balls;
+    }
+    state.counters["realtime_multiple"] =
+        benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["game_s_per_ball"] =
+        benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    Runtime::Get().Reset();
+}
+BENCHMARK(BM_DeliveryAndShot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
