@@ -40,11 +40,6 @@ bool IsPad(const std::string& name) {
     return name == "LeftLowerLeg" || name == "RightLowerLeg" || name == "LeftUpperLeg" ||
            name == "RightUpperLeg";
 }
-bool IsDefence(const std::string& shot) {
-    return shot == "bt6Defense" || shot == "backFootDefenseHighBall" ||
-           shot == "frontFootOffSideDefense";
-}
-
 // Where the keeper runs to take the return, by the struck ball's side, and how long the run
 // takes against spin.
 struct KeeperRun {
@@ -121,7 +116,7 @@ void BallContact::BatContact(GameObject* /*met*/) {
     s.boardCollider->SetActive(true);
 
     GameCore* core = GameCore::Instance();
-    if (!IsDefence(shot)) {
+    if (!ShotChoice::IsDefence(shot)) {
         e.running.state.runsPossible = true;
         if (core) core->EnableRun(true);
     }

@@ -178,6 +178,11 @@ constexpr WindowRow impactWindows[] = {
 
 }  // namespace
 
+bool IsDefence(std::string_view shot) {
+    return shot == "bt6Defense" || shot == "backFootDefenseHighBall" ||
+           shot == "frontFootOffSideDefense";
+}
+
 Shot Choose(const Situation& situation) {
     for (const Row& row : TableFor(situation.flags)) {
         if (!row.when(situation)) continue;

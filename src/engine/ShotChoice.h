@@ -39,6 +39,8 @@ struct Shot {
 };
 
 inline constexpr const char* leave = "bt6Leave";
+// The three defensive prods: no runs are on and the ball dies near the bat.
+bool IsDefence(std::string_view shot);
 
 Shot Choose(const Situation& situation);
 

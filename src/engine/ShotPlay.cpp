@@ -31,11 +31,6 @@
 #include "state/ShotTimingTable.h"
 
 namespace {
-bool IsDefence(const std::string& shot) {
-    return shot == "bt6Defense" || shot == "backFootDefenseHighBall" ||
-           shot == "frontFootOffSideDefense";
-}
-
 bool ComputerSideBats() {
     return GameState::opponentTeamIndex == GameState::BattingTeamIndex;
 }
@@ -340,7 +335,7 @@ void ShotPlay::PlayShot() {
         s.batCollider->SetActive(false);
         s.batCollider2->SetActive(false);
     }
-    if (IsDefence(state.shotPlayed))
+    if (ShotChoice::IsDefence(state.shotPlayed))
         for (GameObject* bat : {s.batCollider.get(), s.batCollider2.get()})
             bat->transform->localScale = Vector3(defenceBatScale, defenceBatScale, defenceBatScale);
     if (ComputerSideBats()) {

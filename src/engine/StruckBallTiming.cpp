@@ -18,6 +18,7 @@
 #include "engine/GameEngine.h"
 #include "engine/Replays.h"
 #include "engine/Reviews.h"
+#include "engine/ShotChoice.h"
 #include "engine/ShotPlay.h"
 #include "engine/WicketKeeping.h"
 #include "match/AIFieldSetupController.h"
@@ -97,11 +98,6 @@ const HeadingRow* HeadingRowFor(const std::string& shot, bool squareLeg, bool sq
         if (std::find(row.shots.begin(), row.shots.end(), shot) != row.shots.end()) return &row;
     }
     return nullptr;
-}
-
-bool IsDefence(const std::string& shot) {
-    return shot == "bt6Defense" || shot == "backFootDefenseHighBall" ||
-           shot == "frontFootOffSideDefense";
 }
 
 bool IsLateCut(const std::string& shot) {
@@ -209,7 +205,7 @@ void StruckBall::BallTiming() {
         heading = row->base + (row->oneSided ? Random::Range(0.0f, d) : Random::Range(-d, d));
         slipProne = row->slipProne;
     }
-    const bool defence = IsDefence(shot);
+    const bool defence = ShotChoice::IsDefence(shot);
     if (userSide) {
         if (defence) {
             heading = 270.0f + static_cast<float>(Random::Range(-10, 10));
