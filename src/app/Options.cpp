@@ -18,8 +18,9 @@ bool ParseFrames(std::string_view text, int& out) {
 
 void Options::PrintUsage() {
     std::puts(
-        "usage: cricket [--headless] [--frames N] [--screenshot FILE] [--demo ground|ball|ads]\n"
-        "              [--screen home|teams|lineup|store|settings|popup|profile]");
+        "usage: cricket [--headless] [--frames N] [--screenshot FILE]\n"
+        "              [--demo ground|ball|ads|practice]\n"
+        "              [--screen home|teams|lineup|store|settings|popup|profile|practice]");
 }
 
 bool Options::Parse(int argc, char** argv) {

@@ -12,12 +12,13 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/HomeScene.h"
+#include "scenes/PracticeScene.h"
 #include "scenes/StartupScene.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kScreens{"home",     "teams", "lineup", "store",
-                                                   "settings", "popup", "profile"};
+constexpr std::array<std::string_view, 8> kScreens{"home",     "teams", "lineup",  "store",
+                                                   "settings", "popup", "profile", "practice"};
 
 // Opens its screen once the home menu has shown itself.
 class OpenScreenOnStart : public Component {
@@ -42,6 +43,7 @@ bool ScreenOpener::Register(std::string_view name) {
         StartupScene::Register();
         HomeScene::Register();
         GameScene::Register();
+        PracticeScene::Register();
         return true;
     }
     SceneManager::AddToBuild(HomeScene::sceneName, [screen = std::string(name)] {
@@ -49,6 +51,7 @@ bool ScreenOpener::Register(std::string_view name) {
         GameObject::Create("ScreenOpener")->AddComponent<OpenScreenOnStart>()->screen = screen;
     });
     GameScene::Register();
+    PracticeScene::Register();
     return true;
 }
 
@@ -68,4 +71,5 @@ void ScreenOpener::Open(std::string_view name) {
             store->PurchaseTicketConfirmation(static_cast<int>(store->CoinsPrice.size()) - 1);
     }
     if (name == "settings") home->OpenSettings();
+    if (name == "practice") home->OpenPractice();
 }

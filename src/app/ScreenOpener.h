@@ -1,6 +1,7 @@
 // `--screen NAME`: starts the game on the home scene with one menu screen already open, for
-// screenshots and a quick look at a layout: home, teams, lineup, store, settings or popup (the
-// store's short-of-coins dialog); `profile` starts on the start-up scene past the splash instead.
+// screenshots and a quick look at a layout: home, teams, lineup, store, settings, popup (the
+// store's short-of-coins dialog) or practice (the practice card tapped); `profile` starts on the
+// start-up scene past the splash instead.
 // Nothing is stored beyond what the screen itself stores.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "frontend/GameSettingsPanel.h"
 #include "frontend/MainMenuAAAAnimator.h"
 #include "frontend/PlayerStatsPanel.h"
+#include "frontend/SceneLoadingPanel.h"
 #include "frontend/StorePanel.h"
 #include "frontend/TeamSelectionPanel.h"
 #include "frontend/UnfinishedMatchPanel.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr const char* kNotInThisBuild = "Coming soon!";
+constexpr const char* practiceScene = "Tutorial";
 
 }  // namespace
 
@@ -102,6 +104,13 @@ void HomePanel::PlayLeagues() {
 
 void HomePanel::PlayTournament() {
     AndroidToast::ShowToast(kNotInThisBuild, false);
+}
+
+void HomePanel::OpenPractice() {
+    BackNavigation::Clear();
+    HidePanel();
+    if (SceneLoadingPanel* loading = SceneLoadingPanel::Instance())
+        loading->ShowSceneLoading(practiceScene);
 }
 
 void HomePanel::OpenStore(bool ticketsTab) {
