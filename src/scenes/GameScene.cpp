@@ -129,15 +129,7 @@ void BuildCameras(EngineScene& e, const GameSceneLayout& layout, Transform* root
 }
 
 void BuildBallAndMarks(EngineScene& e, const GameSceneLayout& layout, Transform* root) {
-    SceneParts::DeliveryMarks d = SceneParts::BuildDeliveryMarks(layout, root);
-    e.ball = d.ball;
-    e.ballOriginGO = d.ballOrigin;
-    e.TempBallStartPoint = d.tempBallStartPoint;
-    e.bowlingSpotGO = d.bowlingSpot;
-    e.bowlingSpotModel = d.bowlingSpotModel;
-    e.bowlingSpotFullTossGO = d.fullTossSpot;
-    e.userBowlingFullTossTrigger = d.fullTossTrigger;
-    e.ballSpotAtCreaseLine = d.creaseSpot;
+    SceneParts::Wire(e, SceneParts::BuildDeliveryMarks(layout, root));
     // Beside the ball, not under it: the ball's spin must not turn the ray cast's heading.
     GameObject* rayRef = SceneShapes::Empty("BallRayCastReference", root, {});
     e.ballRayCastReferenceGOTransform = rayRef->transform;
@@ -210,16 +202,9 @@ void BuildLimits(EngineScene& e, const GameSceneLayout& layout, Transform* root)
 void BuildActors(EngineScene& e, const GameSceneLayout& layout, Transform* root) {
     GameObject* players = SceneShapes::Empty("Players", root, {});
     Transform* p = players->transform;
-    SceneParts::Striker striker = SceneParts::BuildStriker(layout, p);
-    e.batsman = striker.batsman;
+    SceneParts::Wire(e, SceneParts::BuildStriker(layout, p));
     e.batsmanAnimationComponent = e.batsman->GetComponent<Animation>();
     e.batsmanSkinRenderer = e.batsman->GetComponent<SkinnedMeshRenderer>();
-    e.batCollider = striker.batCollider;
-    e.batCollider2 = striker.batCollider2;
-    e.leftLowerLegObject = striker.leftLowerLeg;
-    e.rightLowerLegObject = striker.rightLowerLeg;
-    e.leftUpperLegObject = striker.leftUpperLeg;
-    e.rightUpperLegObject = striker.rightUpperLeg;
     e.batEdgeGO = SceneShapes::Empty("BatEdge", Bone(e.batsman, "bat"), {0.055f, -0.58f, 0});
     e.batsmanRightLegEdge = SceneShapes::Empty("RightLegEdge", Bone(e.batsman, "lowerLeg_R"), {});
     e.batsmanLeftLegEdge = SceneShapes::Empty("LeftLegEdge", Bone(e.batsman, "lowerLeg_L"), {});

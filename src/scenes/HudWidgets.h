@@ -41,6 +41,14 @@ struct TimingMeter {
     Text* verdict = nullptr;
 };
 TimingMeter BuildTimingMeter(const Widget& battingPanel);
+// Hands the meter to a batting panel of either scene (their fields are named alike).
+template <class Controls>
+void Wire(Controls& c, const TimingMeter& t) {
+    c.battingMeter = t.meter;
+    c.perfectRegion = t.perfectRegion;
+    c.battingMeterPointer = t.pointer;
+    c.battingTimingNeedleText = t.verdict;
+}
 
 // The bowling panel at the screen's left edge (hidden): the speed fill, and beside it the swing
 // choice (pace) and the spin needle (spin), both hidden.
@@ -53,5 +61,22 @@ struct BowlingMeters {
     GameObject* spinNeedle = nullptr;
 };
 BowlingMeters BuildBowlingMeters(const Widget& holder);
+// The bowling panel component of either scene on a holder named `name`, given its meters and
+// the length guide (which lies on the pitch, outside the canvas).
+template <class Controls>
+Controls* BuildBowlingPanel(const Widget& canvas, const std::string& name) {
+    Widget holder = Holder(canvas, name);
+    auto* controls = holder.gameObject()->AddComponent<Controls>();
+    BowlingMeters m = BuildBowlingMeters(holder);
+    controls->Panel = m.panel;
+    controls->SpeedBallFill = m.speedFill;
+    controls->SwingLines = m.swingLines;
+    controls->SwingLabel = m.swingLabel;
+    controls->SpinBallAngle = m.spinMeter;
+    controls->SpinBall = m.spinNeedle;
+    controls->Lengths = GameObject::Create("LengthGuide");
+    controls->Lengths->SetActive(false);
+    return controls;
+}
 
 }  // namespace HudWidgets

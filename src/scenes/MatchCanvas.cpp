@@ -64,11 +64,7 @@ void BuildBattingPanel(const Widget& canvas) {
     auto* controls = holder.gameObject()->AddComponent<BattingControls>();
     Widget panel = Node(holder, "BattingPanel", {0.5f, 0}, {0, 80}, {700, 140});
     controls->Panel = panel;
-    HudWidgets::TimingMeter meter = HudWidgets::BuildTimingMeter(panel);
-    controls->battingMeter = meter.meter;
-    controls->perfectRegion = meter.perfectRegion;
-    controls->battingMeterPointer = meter.pointer;
-    controls->battingTimingNeedleText = meter.verdict;
+    HudWidgets::Wire(*controls, HudWidgets::BuildTimingMeter(panel));
     controls->runBtn =
         HudButton(panel, "RunButton", {1, 0}, {-10, 10}, {140, 56}, "RUN", MenuLook::hudGo)
             .Active(false);
@@ -76,21 +72,6 @@ void BuildBattingPanel(const Widget& canvas) {
         HudButton(panel, "CancelButton", {0, 0}, {10, 10}, {140, 56}, "CANCEL", MenuLook::hudStop)
             .Active(false);
     panel.Active(false);
-}
-
-void BuildBowlingPanel(const Widget& canvas) {
-    Widget holder = Holder(canvas, "BowlingControls");
-    auto* controls = holder.gameObject()->AddComponent<BowlingControls>();
-    HudWidgets::BowlingMeters meters = HudWidgets::BuildBowlingMeters(holder);
-    controls->Panel = meters.panel;
-    controls->SpeedBallFill = meters.speedFill;
-    controls->SwingLines = meters.swingLines;
-    controls->SwingLabel = meters.swingLabel;
-    controls->SpinBallAngle = meters.spinMeter;
-    controls->SpinBall = meters.spinNeedle;
-    // The length guide lies on the pitch, outside the canvas.
-    controls->Lengths = GameObject::Create("LengthGuide");
-    controls->Lengths->SetActive(false);
 }
 
 void BuildFieldSetupPanel(const Widget& canvas) {
@@ -202,7 +183,7 @@ MatchCanvas::Widgets MatchCanvas::Build() {
 
     BuildScoreStrip(canvas);
     BuildBattingPanel(canvas);
-    BuildBowlingPanel(canvas);
+    HudWidgets::BuildBowlingPanel<BowlingControls>(canvas, "BowlingControls");
     BuildFieldSetupPanel(canvas);
     BuildPausePanel(canvas);
     BuildReviewPanels(canvas);

@@ -25,10 +25,7 @@ void BuildBattingPanel(const Widget& canvas, int perfectHalfWidth) {
     Widget panel = Node(holder, "BattingPanel", {0.5f, 0}, {0, 80}, {700, 140});
     controls->Panel = panel.gameObject();
     HudWidgets::TimingMeter meter = HudWidgets::BuildTimingMeter(panel);
-    controls->battingMeter = meter.meter;
-    controls->battingMeterPointer = meter.pointer;
-    controls->battingTimingNeedleText = meter.verdict;
-    controls->perfectRegion = meter.perfectRegion;
+    HudWidgets::Wire(*controls, meter);
     // The verdict is the point of practice: on a solid plate, readable over the pitch.
     Widget plate = HudWidgets::Panel(meter.meter, "VerdictPlate", {0.5f, 1}, {0, 24}, {200, 32},
                                      HexColor(0x0b1a36));
@@ -54,20 +51,6 @@ void BuildBattingPanel(const Widget& canvas, int perfectHalfWidth) {
     controls->GroundedButtonClicked();  // grounded until the player chooses
     controls->EnableShot(false);
     panel.Active(false);
-}
-
-void BuildBowlingPanel(const Widget& canvas) {
-    Widget holder = Holder(canvas, "TutorialBowlingControls");
-    auto* controls = holder.gameObject()->AddComponent<TutorialBowlingControls>();
-    HudWidgets::BowlingMeters meters = HudWidgets::BuildBowlingMeters(holder);
-    controls->Panel = meters.panel;
-    controls->SpeedBallFill = meters.speedFill;
-    controls->SwingLines = meters.swingLines;
-    controls->SwingLabel = meters.swingLabel;
-    controls->SpinBallAngle = meters.spinMeter;
-    controls->SpinBall = meters.spinNeedle;
-    controls->Lengths = GameObject::Create("LengthGuide");
-    controls->Lengths->SetActive(false);
 }
 
 // The practice menu: a card at the top of the screen, clear of the batting panel and its
@@ -103,6 +86,6 @@ void BuildMenu(const Widget& canvas) {
 void PracticeCanvas::Build(int perfectHalfWidth) {
     Widget canvas = Ui::Canvas("PracticeCanvas", 1);
     BuildBattingPanel(canvas, perfectHalfWidth);
-    BuildBowlingPanel(canvas);
+    HudWidgets::BuildBowlingPanel<TutorialBowlingControls>(canvas, "TutorialBowlingControls");
     BuildMenu(canvas);
 }

@@ -41,15 +41,7 @@ GameSceneLayout PracticeLayout(const nlohmann::json& practice) {
 
 void WireMarks(TutorialScene& t, const GameSceneLayout& layout, Transform* root,
                const std::string& batsmanHand) {
-    SceneParts::DeliveryMarks d = SceneParts::BuildDeliveryMarks(layout, root);
-    t.ball = d.ball;
-    t.ballOriginGO = d.ballOrigin;
-    t.TempBallStartPoint = d.tempBallStartPoint;
-    t.bowlingSpotGO = d.bowlingSpot;
-    t.bowlingSpotModel = d.bowlingSpotModel;
-    t.bowlingSpotFullTossGO = d.fullTossSpot;
-    t.userBowlingFullTossTrigger = d.fullTossTrigger;
-    t.ballSpotAtCreaseLine = d.creaseSpot;
+    SceneParts::Wire(t, SceneParts::BuildDeliveryMarks(layout, root));
 
     struct Row {
         Ref<GameObject>* field;
@@ -78,15 +70,8 @@ void WireMarks(TutorialScene& t, const GameSceneLayout& layout, Transform* root,
 void WirePlayers(TutorialScene& t, const GameSceneLayout& layout, Transform* root,
                  const std::string& batsmanHand) {
     Transform* players = SceneShapes::Empty("Players", root, {})->transform;
-    SceneParts::Striker striker = SceneParts::BuildStriker(layout, players);
-    t.batsman = striker.batsman;
-    if (batsmanHand == "left") PlayerBuilder::SetLeftHanded(striker.batsman, true);
-    t.batCollider = striker.batCollider;
-    t.batCollider2 = striker.batCollider2;
-    t.leftLowerLegObject = striker.leftLowerLeg;
-    t.rightLowerLegObject = striker.rightLowerLeg;
-    t.leftUpperLegObject = striker.leftUpperLeg;
-    t.rightUpperLegObject = striker.rightUpperLeg;
+    SceneParts::Wire(t, SceneParts::BuildStriker(layout, players));
+    if (batsmanHand == "left") PlayerBuilder::SetLeftHanded(t.batsman, true);
 
     SceneParts::Bowler bowler = SceneParts::BuildBowler(layout, players);
     t.bowler = bowler.bowler;

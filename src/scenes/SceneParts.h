@@ -57,4 +57,27 @@ struct DeliveryMarks {
 };
 DeliveryMarks BuildDeliveryMarks(const GameSceneLayout& layout, Transform* parent);
 
+// Hand the pieces to an engine's scene references; the match's and practice's are named alike.
+template <class Scene>
+void Wire(Scene& s, const Striker& striker) {
+    s.batsman = striker.batsman;
+    s.batCollider = striker.batCollider;
+    s.batCollider2 = striker.batCollider2;
+    s.leftLowerLegObject = striker.leftLowerLeg;
+    s.rightLowerLegObject = striker.rightLowerLeg;
+    s.leftUpperLegObject = striker.leftUpperLeg;
+    s.rightUpperLegObject = striker.rightUpperLeg;
+}
+template <class Scene>
+void Wire(Scene& s, const DeliveryMarks& d) {
+    s.ball = d.ball;
+    s.ballOriginGO = d.ballOrigin;
+    s.TempBallStartPoint = d.tempBallStartPoint;
+    s.bowlingSpotGO = d.bowlingSpot;
+    s.bowlingSpotModel = d.bowlingSpotModel;
+    s.bowlingSpotFullTossGO = d.fullTossSpot;
+    s.userBowlingFullTossTrigger = d.fullTossTrigger;
+    s.ballSpotAtCreaseLine = d.creaseSpot;
+}
+
 }  // namespace SceneParts
