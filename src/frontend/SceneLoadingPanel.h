@@ -1,5 +1,5 @@
-// The switch between the two scenes the game loads by name, "Home" and "Game", behind a loading
-// screen whose bar stays empty for a moment, then follows the load. The scene switch removes
+// The switch between the scenes the game loads by name ("Home", "Game", "Tutorial"), behind a
+// loading screen whose bar stays empty for a moment, then follows the load. The scene switch removes
 // the panel; a name that is not in the build is reported and the player is taken home.
 #pragma once
 

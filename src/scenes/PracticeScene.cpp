@@ -12,6 +12,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "scenes/GroundBuilder.h"
@@ -42,6 +43,9 @@ GameSceneLayout PracticeLayout(const nlohmann::json& practice) {
 void WireMarks(TutorialScene& t, const GameSceneLayout& layout, Transform* root,
                const std::string& batsmanHand) {
     SceneParts::Wire(t, SceneParts::BuildDeliveryMarks(layout, root));
+    // In the bowler's hand until the release.
+    t.ball->GetComponent<Renderer>()->SetEnabled(false);
+    t.ball->GetComponent<SphereCollider>()->SetEnabled(false);
 
     struct Row {
         Ref<GameObject>* field;

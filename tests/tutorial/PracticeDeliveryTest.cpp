@@ -42,6 +42,7 @@ TEST_F(PracticeTest, TheComputerBowlsOneDeliveryToTheUser) {
     EXPECT_TRUE(engine->scene.bowlingSpotModel->enabled());
 
     // The clip's release event lets the ball go along the path worked out then.
+    EXPECT_FALSE(engine->scene.ballRenderer->enabled()) << "still in the bowler's hand";
     ASSERT_TRUE(RunToRelease());
     EXPECT_TRUE(engine->ballReleased);
     EXPECT_TRUE(engine->scene.ballRenderer->enabled());
