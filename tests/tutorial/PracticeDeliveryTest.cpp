@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/BowlerStands.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Debug.h"
 #include "platform/render/Camera.h"
@@ -52,38 +53,31 @@ TEST_F(PracticeTest, TheComputerBowlsOneDeliveryToTheUser) {
     EXPECT_GT(BallZ(), z0);
 }
 
+// Every side, arm and type puts the release point, the ball, the bowler and the bowler-end
+// fielder at the stands of the shared table.
 TEST_F(PracticeTest, TheBowlerStandsForHisSideArmAndType) {
-    struct Case {
-        const char* side;
-        const char* hand;
-        const char* type;
-        float releaseX;
-        float bowlerX;
-        Vector3 fielder;
-    };
-    const Case cases[] = {
-        {"right", "left", "fast", 0.7f, 0.7f, {1.32f, 0, -3.55f}},
-        {"right", "right", "spin", 0.91f, 0.23f, {0.725f, 0, -7.86f}},
-        {"left", "right", "medium", -0.7f, -0.95f, {-0.77f, 0, -6.11f}},
-        {"left", "left", "fast", -0.89f, -0.93f, {-0.31f, 0, -3.4f}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.side) + " " + c.hand + " " + c.type);
-        LoadPractice([&](TutorialManager& e) {
-            e.bowlerSide = c.side;
-            e.currentBowlerHand = c.hand;
-            e.currentBowlerType = c.type;
-        });
-        ASSERT_TRUE(RunUntil([&] { return engine->action == PracticeAction::bowlingStarted; }, 1));
-        const TutorialScene& s = engine->scene;
-        EXPECT_EQ(s.ballOriginGO->transform->position().x, c.releaseX);
-        EXPECT_EQ(s.ball->transform->position().x, c.releaseX);
-        EXPECT_EQ(s.bowler->transform->position().x, c.bowlerX);
-        Vector3 f = s.fielder10->transform->position();
-        EXPECT_EQ(f.x, c.fielder.x);
-        EXPECT_EQ(f.z, c.fielder.z);
-        EXPECT_EQ(GameState::BowlerSide, std::optional<std::string>(c.side));
-    }
+    for (const char* side : {"left", "right"})
+        for (const char* hand : {"left", "right"})
+            for (const char* type : {"fast", "medium", "spin"}) {
+                SCOPED_TRACE(std::string(side) + " " + hand + " " + type);
+                LoadPractice([&](TutorialManager& e) {
+                    e.bowlerSide = side;
+                    e.currentBowlerHand = hand;
+                    e.currentBowlerType = type;
+                });
+                ASSERT_TRUE(
+                    RunUntil([&] { return engine->action == PracticeAction::bowlingStarted; }, 1));
+                const TutorialScene& s = engine->scene;
+                const float releaseX = *BowlerStands::ReleaseX(side, hand);
+                const BowlerStands::Stand stand = *BowlerStands::For(side, hand, type);
+                EXPECT_EQ(s.ballOriginGO->transform->position().x, releaseX);
+                EXPECT_EQ(s.ball->transform->position().x, releaseX);
+                EXPECT_EQ(s.bowler->transform->position().x, stand.bowlerX);
+                Vector3 f = s.fielder10->transform->position();
+                EXPECT_EQ(f.x, stand.fielder10.x);
+                EXPECT_EQ(f.z, stand.fielder10.z);
+                EXPECT_EQ(GameState::BowlerSide, std::optional<std::string>(side));
+            }
 }
 
 TEST_F(PracticeTest, AnUnknownSideMovesNobody) {
