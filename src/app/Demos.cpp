@@ -6,6 +6,7 @@
 
 #include "app/DemoAds.h"
 #include "app/DemoBall.h"
+#include "app/DemoPractice.h"
 #include "app/Options.h"
 #include "app/RunBackend.h"
 #include "platform/animation/Animation.h"
@@ -18,6 +19,7 @@
 #include "scenes/GroundLayout.h"
 #include "scenes/LayoutJson.h"
 #include "scenes/PlayerBuilder.h"
+#include "scenes/PracticeScene.h"
 #ifdef CRICKET_HAS_SDL
 #include "platform/sdl/GlRenderer.h"
 #endif
@@ -159,24 +161,28 @@ void BuildGroundDemo() {
 }  // namespace
 
 bool Demos::Exists(std::string_view name) {
-    return name == "ground" || name == "ball" || name == "ads";
+    return name == "ground" || name == "ball" || name == "ads" || name == "practice";
 }
 
 bool Demos::Register(std::string_view name) {
     if (!Exists(name)) return false;
     if (name == "ball") return DemoBall::Register() != nullptr;
     if (name == "ads") return DemoAds::Register() != nullptr;
+    if (name == "practice") return DemoPractice::Register() != nullptr;
     SceneManager::AddToBuild("GroundDemo", BuildGroundDemo);
     return true;
 }
 
 int Demos::Run(const Options& options, std::string_view name) {
     if (!Register(name)) {
-        std::fprintf(stderr, "unknown demo '%s' (known: ground, ball, ads)\n",
+        std::fprintf(stderr, "unknown demo '%s' (known: ground, ball, ads, practice)\n",
                      std::string(name).c_str());
         return 2;
     }
-    SceneManager::LoadScene(name == "ball" ? "BallDemo" : name == "ads" ? "AdsDemo" : "GroundDemo");
+    SceneManager::LoadScene(name == "ball"       ? "BallDemo"
+                            : name == "ads"      ? "AdsDemo"
+                            : name == "practice" ? PracticeScene::sceneName
+                                                 : "GroundDemo");
 #ifdef CRICKET_HAS_SDL
     GlRenderer::Install();
 #endif

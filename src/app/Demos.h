@@ -1,6 +1,7 @@
 // `--demo NAME`: small scenes that show one part of the game on its own. "ground" shows the
 // cricket ground from the broadcast camera with both sides in place and the bowler running in;
-// "ads" shows the stand-in ad placeholders (banner, then interstitials).
+// "ads" shows the stand-in ad placeholders (banner, then interstitials); "practice" the practice
+// scene with a scripted swipe.
 #pragma once
 
 #include <string_view>

@@ -18,9 +18,10 @@ bool ParseFrames(std::string_view text, int& out) {
 
 void Options::PrintUsage() {
     std::puts(
-        "usage: cricket [--headless] [--frames N] [--screenshot FILE] [--demo ground|ball|ads]\n"
+        "usage: cricket [--headless] [--frames N] [--screenshot FILE]\n"
+        "              [--demo ground|ball|ads|practice]\n"
         "              [--screen home|teams|lineup|store|settings|popup|achievements|daily|wheel|\n"
-        "                        profile]");
+        "                        practice|profile]");
 }
 
 bool Options::Parse(int argc, char** argv) {

@@ -12,13 +12,14 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/HomeScene.h"
+#include "scenes/PracticeScene.h"
 #include "scenes/StartupScene.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kScreens{"home",     "teams",  "lineup",       "store",
-                                                    "settings", "popup",  "achievements", "daily",
-                                                    "wheel",    "profile"};
+constexpr std::array<std::string_view, 11> kScreens{"home",     "teams",   "lineup",       "store",
+                                                    "settings", "popup",   "achievements", "daily",
+                                                    "wheel",    "profile", "practice"};
 
 // Opens its screen once the home menu has shown itself.
 class OpenScreenOnStart : public Component {
@@ -43,6 +44,7 @@ bool ScreenOpener::Register(std::string_view name) {
         StartupScene::Register();
         HomeScene::Register();
         GameScene::Register();
+        PracticeScene::Register();
         return true;
     }
     SceneManager::AddToBuild(HomeScene::sceneName, [screen = std::string(name)] {
@@ -50,6 +52,7 @@ bool ScreenOpener::Register(std::string_view name) {
         GameObject::Create("ScreenOpener")->AddComponent<OpenScreenOnStart>()->screen = screen;
     });
     GameScene::Register();
+    PracticeScene::Register();
     return true;
 }
 
@@ -72,4 +75,5 @@ void ScreenOpener::Open(std::string_view name) {
     if (name == "achievements") home->OpenAchievements();
     if (name == "daily") home->OpenDailyRewards();
     if (name == "wheel") home->OpenRewardWheel();
+    if (name == "practice") home->OpenPractice();
 }

@@ -1,7 +1,8 @@
 // `--screen NAME`: starts the game on the home scene with one menu screen already open, for
 // screenshots and a quick look at a layout: home, teams, lineup, store, settings, popup (the
-// store's short-of-coins dialog), achievements, daily (the daily reward) or wheel (the reward
-// wheel); `profile` starts on the start-up scene past the splash instead.
+// store's short-of-coins dialog), achievements, daily (the daily reward), wheel (the reward
+// wheel) or practice (the practice card tapped); `profile` starts on the start-up scene past the
+// splash instead.
 // Nothing is stored beyond what the screen itself stores.
 #pragma once
 

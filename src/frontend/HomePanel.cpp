@@ -9,6 +9,7 @@
 #include "frontend/GameSettingsPanel.h"
 #include "frontend/MainMenuAAAAnimator.h"
 #include "frontend/PlayerStatsPanel.h"
+#include "frontend/SceneLoadingPanel.h"
 #include "frontend/SpinnerManager.h"
 #include "frontend/StorePanel.h"
 #include "frontend/TeamSelectionPanel.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr const char* kNotInThisBuild = "Coming soon!";
+constexpr const char* practiceScene = "Tutorial";
 
 }  // namespace
 
@@ -105,6 +107,13 @@ void HomePanel::PlayLeagues() {
 
 void HomePanel::PlayTournament() {
     AndroidToast::ShowToast(kNotInThisBuild, false);
+}
+
+void HomePanel::OpenPractice() {
+    BackNavigation::Clear();
+    HidePanel();
+    if (SceneLoadingPanel* loading = SceneLoadingPanel::Instance())
+        loading->ShowSceneLoading(practiceScene);
 }
 
 void HomePanel::OpenStore(bool ticketsTab) {

@@ -1,6 +1,7 @@
 // The hub of the scene "Home": wallet, player profile, the league card and the entries to quick
-// play, the premier league, the store, settings, career statistics, achievements, the daily
-// reward and the reward wheel. The device back key on the home menu does nothing.
+// play, the premier league, batting practice, the store, settings, career statistics,
+// achievements, the daily reward and the reward wheel. The device back key on the home menu does
+// nothing.
 #pragma once
 
 #include <vector>
@@ -39,6 +40,8 @@ public:
     void PlayQuickPlay();
     void PlayLeagues();
     void PlayTournament();
+    // The batting practice scene.
+    void OpenPractice();
     void OpenStore(bool ticketsTab);
     void OpenSettings();
     void OpenStats();

@@ -1,6 +1,6 @@
-// The switch between the two scenes the game loads by name, "Home" and "Game", behind a loading
-// screen whose bar stays empty for a moment, then follows the load. The scene switch removes
-// the panel; a name that is not in the build is reported and the player is taken home.
+// The switch between the scenes the game loads by name ("Home", "Game", "Tutorial"), behind a
+// loading screen whose bar stays empty for a moment, then follows the load. The scene switch
+// removes the panel; a name that is not in the build is reported and the player is taken home.
 #pragma once
 
 #include <string>

@@ -1,14 +1,20 @@
-// The run-up clip's events, relayed to the engine of the match scene. The practice scene has
-// its own engine and its own relay, so nothing is relayed there.
+// The run-up clip's events, relayed to the engine of the scene: the practice engine in the
+// practice scene, the match engine everywhere else.
 #include "match/BowlerActions.h"
 
 #include "engine/GameEngine.h"
 #include "platform/core/SceneManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
+bool InPractice() {
+    return SceneManager::GetActiveScene().name == "Tutorial";
+}
 GameEngine* MatchEngine() {
-    if (SceneManager::GetActiveScene().name == "Tutorial") return nullptr;
-    return GameEngine::Instance();
+    return InPractice() ? nullptr : GameEngine::Instance();
+}
+TutorialManager* PracticeEngine() {
+    return InPractice() ? TutorialManager::Instance() : nullptr;
 }
 }  // namespace
 
@@ -23,12 +29,15 @@ const MethodTable* BowlerActions::Methods() const {
 
 void BowlerActions::TriggerCameraZoom() {
     if (auto* engine = MatchEngine()) engine->ZoomCameraToPitch();
+    if (auto* practice = PracticeEngine()) practice->ZoomCameraToPitch();
 }
 
 void BowlerActions::ReleaseTheBall() {
     if (auto* engine = MatchEngine()) engine->ReleaseTheBall();
+    if (auto* practice = PracticeEngine()) practice->ReleaseTheBall();
 }
 
 void BowlerActions::FreezeTheBowlingSpot() {
     if (auto* engine = MatchEngine()) engine->FreezeTheBowlingSpot();
+    if (auto* practice = PracticeEngine()) practice->FreezeTheBowlingSpot();
 }

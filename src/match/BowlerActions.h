@@ -1,5 +1,5 @@
 // Sits on the bowler's animated model and turns the three events of the run-up clip into calls
-// on the match engine.
+// on the engine of the scene (the match engine, or the practice engine in the practice scene).
 #pragma once
 
 #include "platform/core/Component.h"

@@ -8,7 +8,6 @@
 #include "engine/GameEngine.h"
 #include "match/AIFieldSetupController.h"
 #include "match/BallReplayRecorder.h"
-#include "match/BowlerActions.h"
 #include "match/CricketCameraController.h"
 #include "match/DRSCameraMovement.h"
 #include "match/GameCore.h"
@@ -18,7 +17,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -33,47 +31,15 @@
 #include "scenes/GroundBuilder.h"
 #include "scenes/GroundLayout.h"
 #include "scenes/MatchCanvas.h"
+#include "scenes/SceneParts.h"
 #include "scenes/SceneShapes.h"
 
 namespace {
-
-std::shared_ptr<Material> Lit(Color c, const char* name) {
-    auto m = std::make_shared<Material>(c, ShaderKind::Lit);
-    m->name = name;
-    return m;
-}
-
-// A figure with its clip set, placed and turned as the layout says.
-GameObject* Actor(const GameSceneLayout& layout, const char* name, PlayerRole role,
-                  const PlayerKit& kit, const char* clipSet, GameSceneLayout::Placement fallback,
-                  Transform* parent) {
-    GameSceneLayout::Placement at = layout.Actor(name, fallback);
-    GameObject* figure = PlayerBuilder::Build(name, role, kit, parent);
-    figure->transform->SetPosition(at.position);
-    figure->transform->SetEulerAngles({0, at.yaw, 0});
-    figure->AddComponent<Animation>()->LoadClipSet(clipSet);
-    return figure;
-}
-
-Transform* Bone(GameObject* figure, const char* name) {
-    return figure->transform->FindDeep(name);
-}
-
-// A small ball drawn in a player's hand (the match ball itself is hidden until the release).
-Renderer* BallInHand(GameObject* figure, const char* name, bool active = true) {
-    auto* ball =
-        SceneShapes::Create(name, Bone(figure, "hand_R"), ProceduralMesh::Sphere(0.036f, 12, 8),
-                            Lit({0.96f, 0.96f, 0.94f}, "Ball"), {0, -0.1f, 0.03f});
-    ball->SetActive(active);
-    return ball->GetComponent<MeshRenderer>();
-}
-
-GameObject* Mark(const GameSceneLayout& layout, const char* markName, const char* objectName,
-                 Transform* parent, Vector3 fallback = {}) {
-    GameObject* m = SceneShapes::Empty(objectName, parent, {});
-    m->transform->SetPosition(layout.Mark(markName, fallback));
-    return m;
-}
+using SceneParts::Actor;
+using SceneParts::BallInHand;
+using SceneParts::Bone;
+using SceneParts::Lit;
+using SceneParts::Mark;
 
 Camera* AddCamera(const GameSceneLayout& layout, const char* name, Transform* parent,
                   bool enabled = false) {
@@ -163,29 +129,11 @@ void BuildCameras(EngineScene& e, const GameSceneLayout& layout, Transform* root
 }
 
 void BuildBallAndMarks(EngineScene& e, const GameSceneLayout& layout, Transform* root) {
-    e.ball = PlayerBuilder::BuildBall("Ball", true, root);
-    e.ball->transform->SetPosition(layout.Mark("BallOrigin", {0.91f, 2.1f, -8.8f}));
-    e.ball->AddComponent<Rigidbody>();
-    e.ball->layer = 8;
+    SceneParts::Wire(e, SceneParts::BuildDeliveryMarks(layout, root));
     // Beside the ball, not under it: the ball's spin must not turn the ray cast's heading.
     GameObject* rayRef = SceneShapes::Empty("BallRayCastReference", root, {});
     e.ballRayCastReferenceGOTransform = rayRef->transform;
-
-    e.ballOriginGO = Mark(layout, "BallOrigin", "BallOrigin", root);
-    e.TempBallStartPoint = Mark(layout, "TempBallStartPoint", "TempBallStartPoint", root);
-    e.bowlingSpotGO = Mark(layout, "BowlingSpot", "BowlingSpot", root);
-    auto* spotModel = SceneShapes::Create(
-        "BowlingSpotModel", e.bowlingSpotGO->transform, ProceduralMesh::Disc(0.22f, 24),
-        std::make_shared<Material>(Color{1, 0.85f, 0.1f, 0.9f}, ShaderKind::Unlit), {0, 0.005f, 0});
-    e.bowlingSpotModel = spotModel->GetComponent<MeshRenderer>();
-    e.bowlingSpotFullTossGO = Mark(layout, "BowlingSpotFullToss", "BowlingSpotFullToss", root);
-    SceneShapes::Create(
-        "FullTossModel", e.bowlingSpotFullTossGO->transform, ProceduralMesh::Sphere(0.06f, 12, 8),
-        std::make_shared<Material>(Color{1, 0.3f, 0.1f, 0.9f}, ShaderKind::Unlit), {});
-    e.userBowlingFullTossTrigger =
-        Mark(layout, "UserBowlingFullTossTrigger", "UserBowlingFullTossTrigger", root);
     e.ballSpotAtStump = Mark(layout, "BallSpotAtStump", "BallSpotAtStump", root);
-    e.ballSpotAtCreaseLine = Mark(layout, "BallSpotAtCreaseLine", "BallSpotAtCreaseLine", root);
     e.ballTimingOrigin = Mark(layout, "BallTimingOrigin", "BallTimingOrigin", root);
     e.ballTimingFirstBounce = Mark(layout, "BallTimingFirstBounce", "BallTimingFirstBounce", root);
     e.ballCatchingSpot = Mark(layout, "BallCatchingSpot", "BallCatchingSpot", root);
@@ -254,16 +202,9 @@ void BuildLimits(EngineScene& e, const GameSceneLayout& layout, Transform* root)
 void BuildActors(EngineScene& e, const GameSceneLayout& layout, Transform* root) {
     GameObject* players = SceneShapes::Empty("Players", root, {});
     Transform* p = players->transform;
-    e.batsman = Actor(layout, "Batsman", PlayerRole::Batsman, layout.battingKit, "batsman",
-                      {{0.35f, 0, 9.2f}, 270}, p);
+    SceneParts::Wire(e, SceneParts::BuildStriker(layout, p));
     e.batsmanAnimationComponent = e.batsman->GetComponent<Animation>();
     e.batsmanSkinRenderer = e.batsman->GetComponent<SkinnedMeshRenderer>();
-    e.batCollider = e.batsman->transform->FindDeep("BatCollider")->gameObject;
-    e.batCollider2 = e.batsman->transform->FindDeep("BatCollider2")->gameObject;
-    e.leftLowerLegObject = e.batsman->transform->FindDeep("LeftLowerLeg")->gameObject;
-    e.rightLowerLegObject = e.batsman->transform->FindDeep("RightLowerLeg")->gameObject;
-    e.leftUpperLegObject = e.batsman->transform->FindDeep("LeftUpperLeg")->gameObject;
-    e.rightUpperLegObject = e.batsman->transform->FindDeep("RightUpperLeg")->gameObject;
     e.batEdgeGO = SceneShapes::Empty("BatEdge", Bone(e.batsman, "bat"), {0.055f, -0.58f, 0});
     e.batsmanRightLegEdge = SceneShapes::Empty("RightLegEdge", Bone(e.batsman, "lowerLeg_R"), {});
     e.batsmanLeftLegEdge = SceneShapes::Empty("LeftLegEdge", Bone(e.batsman, "lowerLeg_L"), {});
@@ -290,11 +231,10 @@ void BuildActors(EngineScene& e, const GameSceneLayout& layout, Transform* root)
         if (Transform* t = runnerFigure->transform->FindDeep(collider))
             t->gameObject->SetActive(false);
 
-    e.bowler = Actor(layout, "Bowler", PlayerRole::Bowler, layout.fieldingKit, "bowler",
-                     {{0.93f, 0, -25.1f}, 0}, p);
-    e.bowler->AddComponent<BowlerActions>();
+    SceneParts::Bowler bowler = SceneParts::BuildBowler(layout, p);
+    e.bowler = bowler.bowler;
     e.bowlerSkinRenderer = e.bowler->GetComponent<SkinnedMeshRenderer>();
-    e.bowlerBall = BallInHand(e.bowler, "BowlerBall");
+    e.bowlerBall = bowler.ballInHand;
 
     e.wicketKeeper = Actor(layout, "WicketKeeper", PlayerRole::Keeper, layout.fieldingKit, "keeper",
                            {{-0.3f, 0, 20}, 180}, p);

@@ -21,53 +21,17 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
+#include "scenes/HudWidgets.h"
 #include "scenes/MenuLook.h"
 
 namespace {
 
+using HudWidgets::Holder;
+using HudWidgets::HudButton;
+using HudWidgets::Label;
+using HudWidgets::Node;
+using HudWidgets::Panel;
 using Ui::Widget;
-
-// A widget anchored at `anchor` (fractions of the parent), its pivot there too.
-Widget Place(Widget w, Vector2 anchor, Vector2 position, Vector2 size) {
-    w.Anchor(anchor).Pos(position.x, position.y).Size(size.x, size.y);
-    return w;
-}
-
-Widget Node(const Widget& parent, const std::string& name, Vector2 anchor, Vector2 position,
-            Vector2 size) {
-    return Place(Ui::Node(parent, name), anchor, position, size);
-}
-
-Widget Panel(const Widget& parent, const std::string& name, Vector2 anchor, Vector2 position,
-             Vector2 size, Color color) {
-    return Place(Ui::Panel(parent, name, color), anchor, position, size);
-}
-
-// Panel components live on an always-active holder over the whole canvas, so they register at
-// creation while the panel itself (a child) starts hidden.
-Widget Holder(const Widget& canvas, const std::string& name) {
-    return Ui::Node(canvas, name).Stretch();
-}
-
-Text* Label(const Widget& parent, const std::string& name, Vector2 anchor, Vector2 position,
-            Vector2 size, const std::string& text, int fontSize,
-            TextAnchor align = TextAnchor::MiddleCenter, Color color = Color::white()) {
-    return Place(Ui::Label(parent, name, text, fontSize), anchor, position, size)
-        .Align(align)
-        .Color(color)
-        .Get<Text>();
-}
-
-// A coloured button with a white 18-point caption named after it ("RunButton" holds
-// "RunButtonText").
-Widget HudButton(const Widget& parent, const std::string& name, Vector2 anchor, Vector2 position,
-                 Vector2 size, const std::string& text, Color color) {
-    Widget button = Place(Ui::Button(parent, name, text), anchor, position, size).Color(color);
-    Widget caption = button.transform()->Find("Label")->gameObject;
-    caption.FontSize(18).Color(Color::white());
-    caption.gameObject()->name = name + "Text";
-    return button;
-}
 
 void BuildScoreStrip(const Widget& canvas) {
     Widget panel =
@@ -101,18 +65,7 @@ void BuildBattingPanel(const Widget& canvas) {
     auto* controls = holder.gameObject()->AddComponent<BattingControls>();
     Widget panel = Node(holder, "BattingPanel", {0.5f, 0}, {0, 80}, {700, 140});
     controls->Panel = panel;
-    // The needle's local x is the timing value (-100 .. 100) and the PERFECT band's x scale
-    // its width over 20 per unit of half-width, so the meter is 200 wide and the band 40.
-    Widget meter = Panel(panel, "BattingMeter", {0.5f, 1}, {0, 0}, {200, 26}, MenuLook::hudPanel);
-    controls->perfectRegion =
-        Panel(meter, "Perfect", {0.5f, 0.5f}, {}, {40, 26}, {0.1f, 0.85f, 0.2f, 0.9f});
-    controls->battingMeterPointer =
-        Panel(meter, "Pointer", {0.5f, 0.5f}, {}, {4, 34}, Color::white());
-    controls->battingMeter = meter;
-    controls->battingTimingNeedleText =
-        Label(meter, "TimingText", {0.5f, 1}, {0, 34}, {300, 30}, "", 22, TextAnchor::MiddleCenter,
-              MenuLook::hudAccent);
-    meter.Active(false);
+    HudWidgets::Wire(*controls, HudWidgets::BuildTimingMeter(panel));
     controls->RunBtn =
         HudButton(panel, "RunButton", {1, 0}, {-10, 10}, {140, 56}, "RUN", MenuLook::hudGo)
             .OnClick([controls] { controls->RunClicked(); })
@@ -138,35 +91,6 @@ void BuildBattingPanel(const Widget& canvas) {
                                 .OnClick([controls] { controls->GroundedButtonClicked(); })
                                 .Active(false)
                                 .Get<Button>();
-    panel.Active(false);
-}
-
-void BuildBowlingPanel(const Widget& canvas) {
-    Widget holder = Holder(canvas, "BowlingControls");
-    auto* controls = holder.gameObject()->AddComponent<BowlingControls>();
-    Widget panel = Panel(holder, "BowlingPanel", {0, 0.5f}, {30, 0}, {60, 300}, MenuLook::hudPanel);
-    controls->Panel = panel;
-    controls->SpeedBallFill =
-        Panel(panel, "SpeedFill", {0.5f, 0.5f}, {}, {44, 284}, MenuLook::hudAccent)
-            .Fill(FillMethod::Vertical, 0, 0.0f)
-            .Get<Image>();
-    // The second lock: a swing choice for pace, a needle swinging to and fro for spin.
-    Widget swing = Panel(panel, "SwingLines", {1, 0.5f}, {20, -110}, {180, 44}, MenuLook::hudPanel);
-    swing.Pivot({0, 0.5f});
-    controls->SwingLines = swing;
-    controls->SwingLabel = Label(swing, "SwingText", {0.5f, 0.5f}, {}, {180, 44}, "NO SWING", 18);
-    swing.Active(false);
-    Widget spinMeter = Node(panel, "SpinMeter", {1, 0.5f}, {20, -110}, {180, 90});
-    spinMeter.Pivot({0, 0.5f});
-    controls->SpinBallAngle = spinMeter;
-    Widget needle = Node(spinMeter, "SpinNeedle", {0.5f, 0}, {}, {6, 80});
-    needle.Pivot({0.5f, 0});
-    Panel(needle, "NeedleBar", {0.5f, 0.5f}, {}, {6, 80}, MenuLook::hudAccent);
-    controls->SpinBall = needle;
-    spinMeter.Active(false);
-    // The length guide lies on the pitch, outside the canvas.
-    controls->Lengths = GameObject::Create("LengthGuide");
-    controls->Lengths->SetActive(false);
     panel.Active(false);
 }
 
@@ -279,7 +203,7 @@ MatchCanvas::Widgets MatchCanvas::Build() {
 
     BuildScoreStrip(canvas);
     BuildBattingPanel(canvas);
-    BuildBowlingPanel(canvas);
+    HudWidgets::BuildBowlingPanel<BowlingControls>(canvas, "BowlingControls");
     BuildFieldSetupPanel(canvas);
     BuildPausePanel(canvas);
     BuildReviewPanels(canvas);
