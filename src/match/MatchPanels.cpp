@@ -47,6 +47,16 @@ void StartStripOver() {
 void SaveBallList() {
     if (auto* list = ScoreboardBallList::Instance()) list->SaveBallList();
 }
+std::vector<std::string> BallListEntries() {
+    auto* list = ScoreboardBallList::Instance();
+    return list ? list->entries : std::vector<std::string>{};
+}
+void RestoreBallList(const std::vector<std::string>& entries) {
+    if (auto* list = ScoreboardBallList::Instance()) {
+        list->entries = entries;
+        list->SaveBallList();
+    }
+}
 
 // Not built yet: the ball-by-ball band, the chase texts, and the list's own entries (the list
 // saves what it holds, so a resumed match keeps its saved list until then).

@@ -368,7 +368,12 @@ GameEngine* GameScene::Build(const GameSceneOptions& options) {
     managers->AddComponent<AIFieldSetupController>();
     managers->AddComponent<MatchIntroManager>();
     managers->AddComponent<BallReplayRecorder>();
-    if (options.withMatchController) managers->AddComponent<GameCore>();
+    if (options.withMatchController) {
+        auto* core = managers->AddComponent<GameCore>();
+        core->rvPopup = widgets.rvPopup;
+        core->rvPopupText = widgets.rvPopupText;
+        core->RVFillmeter = widgets.rvFill;
+    }
     rt.EndBuild();
     return engine;
 }
