@@ -6,6 +6,7 @@
 #include "match/BowlingControls.h"
 #include "match/DRSPanel.h"
 #include "match/FieldSetupPanel.h"
+#include "match/MatchIntroManager.h"
 #include "match/PauseGamePanel.h"
 #include "match/Scoreboard.h"
 #include "match/ScoreboardBallList.h"
@@ -177,8 +178,26 @@ void HideSixDistance() {
     if (auto* meter = SixDistanceMeter::Instance()) meter->ShowDistance(false);
 }
 
-// Not built yet. The intro manager hands its views to the engine but does not report their end,
-// so the controller still goes on at once.
+bool StartMatchIntro() {
+    auto* intro = MatchIntroManager::Instance();
+    if (intro) intro->StartNewMatchIntro();
+    return intro != nullptr;
+}
+bool StartBatsmanExitView() {
+    auto* intro = MatchIntroManager::Instance();
+    if (intro) intro->InitBatsmanExit();
+    return intro != nullptr;
+}
+bool StartBatsmanEntryWalk() {
+    auto* intro = MatchIntroManager::Instance();
+    if (intro) intro->InitBatsmanEntry();
+    return intro != nullptr;
+}
+void UpdateIntro() {
+    if (auto* intro = MatchIntroManager::Instance()) intro->UpdateIntro();
+}
+
+// Not built yet.
 bool ShowTargetPanel() {
     return false;
 }
@@ -192,16 +211,6 @@ void FillExitCard(int, int) {}
 void ShowExitCard(bool) {}
 void FillEntryCard(int, int) {}
 void ShowEntryCard(bool) {}
-bool StartMatchIntro() {
-    return false;
-}
-bool StartBatsmanExitView() {
-    return false;
-}
-bool StartBatsmanEntryWalk() {
-    return false;
-}
-void UpdateIntro() {}
 bool StartBanner(int) {
     return false;
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
+#include "scenes/MatchCards.h"
 #include "scenes/MenuLook.h"
 
 namespace {
@@ -282,6 +283,7 @@ MatchCanvas::Widgets MatchCanvas::Build() {
     BuildSixDistanceMeter(canvas);
 
     BuildRebowlOffer(canvas, w);
+    MatchCards::BuildIntroCard(canvas);
 
     // The resume count-down: three numbers that grow and fade in turn.
     Widget resume = Node(canvas, "ResumePanel", {0.5f, 0.5f}, {}, {300, 300});

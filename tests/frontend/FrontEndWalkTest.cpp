@@ -153,7 +153,7 @@ TEST_F(FrontEndWalkTest, NewPlayerReachesAQuickMatchOfTheChosenTeamsAndOvers) {
     ASSERT_TRUE(TapIn(lineup->Panel.get(), "Card/ContinueButton"));
 
     ASSERT_TRUE(RunUntilScene("Game", 12)) << "still in " << Active();
-    Frames(5);
+    Frames(60 * 9);  // the opening fly-over, then the first innings is set up
     EXPECT_EQ(GameState::myTeamIndex, 0);
     EXPECT_EQ(GameState::opponentTeamIndex, 2);
     EXPECT_EQ(GameState::matchOvers, 3);
