@@ -161,6 +161,8 @@ public:
     // ---- [start] start, resume and innings sides
     void SelectPitch();
     void StartNewMatch();
+    // A match that starts has settled nothing of its end yet.
+    static void ClearMatchEnd();
     void DeleteKeys();
     void ResumeSavedMatch();
     void RestartGame();

@@ -7,6 +7,7 @@
 #include "match/DRSPanel.h"
 #include "match/FieldSetupPanel.h"
 #include "match/MatchIntroManager.h"
+#include "match/MatchSummaryPanel.h"
 #include "match/PauseGamePanel.h"
 #include "match/Scoreboard.h"
 #include "match/ScoreboardBallList.h"
@@ -178,6 +179,11 @@ void HideSixDistance() {
     if (auto* meter = SixDistanceMeter::Instance()) meter->ShowDistance(false);
 }
 
+bool ShowMatchSummary() {
+    auto* summary = MatchSummaryPanel::Instance();
+    if (summary) summary->ShowPanel();
+    return summary != nullptr;
+}
 bool StartMatchIntro() {
     auto* intro = MatchIntroManager::Instance();
     if (intro) intro->StartNewMatchIntro();
@@ -199,9 +205,6 @@ void UpdateIntro() {
 
 // Not built yet.
 bool ShowTargetPanel() {
-    return false;
-}
-bool ShowMatchSummary() {
     return false;
 }
 bool ShowEndOfOverPanel() {

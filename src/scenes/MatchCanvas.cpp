@@ -284,6 +284,8 @@ MatchCanvas::Widgets MatchCanvas::Build() {
 
     BuildRebowlOffer(canvas, w);
     MatchCards::BuildIntroCard(canvas);
+    MatchCards::BuildSummary(canvas);
+    MatchCards::BuildReward(canvas);
 
     // The resume count-down: three numbers that grow and fade in turn.
     Widget resume = Node(canvas, "ResumePanel", {0.5f, 0.5f}, {}, {300, 300});

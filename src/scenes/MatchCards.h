@@ -9,4 +9,6 @@ class Widget;
 
 namespace MatchCards {
 void BuildIntroCard(const Ui::Widget& canvas);
+void BuildSummary(const Ui::Widget& canvas);
+void BuildReward(const Ui::Widget& canvas);
 }  // namespace MatchCards
