@@ -29,10 +29,12 @@ void MatchIntroManager::Begin(int newState, float seconds) {
 
 void MatchIntroManager::StartNewMatchIntro() {
     Begin(IntroState::newMatch, newMatchSeconds);
-    if (auto* engine = GameEngine::Instance()) engine->InitializeMatchIntro();
-    // Nothing to pause or read during the fly-over.
+    // Nothing to pause or read during the fly-over (the strip goes first: while it shows, the
+    // field panel follows the preview camera the engine switches off).
     MatchPanels::HideScoreStrip(true);
     MatchPanels::HidePause(true);
+    MatchPanels::HideFieldPanel(true);
+    if (auto* engine = GameEngine::Instance()) engine->InitializeMatchIntro();
     if (camAnimation) {
         camAnimation->Stop();
         camAnimation->Play("NewMatch");

@@ -54,13 +54,13 @@ SummaryRow PerformerRow(const Widget& parent, const std::string& name, float y) 
 void InningsBlock(const Widget& card, const char* name, float x, Ref<Text>& label, Ref<Text>& team,
                   Ref<Text>& score, MatchSummaryPanel::Rows& batsmen,
                   MatchSummaryPanel::Rows& bowlers) {
-    Widget block = Ui::Node(card, name).Size(500, 290).Pos(x, -60);
+    Widget block = Ui::Node(card, name).Size(500, 290).Pos(x, -20);
     Widget band = Ui::Image(block, "Band", "UI/Chip").Size(500, 56).Pos(0, 100);
     band.RaycastTarget(false);
     label = CaptionText(band, "Label", "", 22, MenuLook::gold, {80, 40}, -200, 0);
     team =
-        CaptionText(band, "Team", "", 20, MenuLook::ink, {200, 40}, -50, 0, TextAnchor::MiddleLeft);
-    score = CaptionText(band, "Score", "", 20, MenuLook::ink, {190, 40}, 145, 0,
+        CaptionText(band, "Team", "", 20, MenuLook::ink, {170, 40}, -75, 0, TextAnchor::MiddleLeft);
+    score = CaptionText(band, "Score", "", 20, MenuLook::ink, {240, 40}, 120, 0,
                         TextAnchor::MiddleRight);
     CaptionText(block, "BattingCaption", "BATTING", 16, MenuLook::muted, {460, 26}, 0, 58,
                 TextAnchor::MiddleLeft);
@@ -107,17 +107,18 @@ void BuildSummary(const Widget& canvas) {
     Widget card = MenuLook::CardPanel(Widget(panel->gameObject), "MatchSummaryPanel",
                                       "MATCH SUMMARY", {1080, 620});
     panel->Panel = RootOf(card);
-    BindFlag(panel->myTeamFlag, MenuLook::FlagTile(card, "MyTeamFlag", {110, 70}).Pos(-440, 100));
-    BindFlag(panel->oppTeamFlag, MenuLook::FlagTile(card, "OppTeamFlag", {110, 70}).Pos(440, 100));
+    // The result between the two flags, on the header band under the title.
+    BindFlag(panel->myTeamFlag, MenuLook::FlagTile(card, "MyTeamFlag", {110, 70}).Pos(-440, 195));
+    BindFlag(panel->oppTeamFlag, MenuLook::FlagTile(card, "OppTeamFlag", {110, 70}).Pos(440, 195));
     panel->MatchResultTxt =
-        CaptionText(card, "MatchResult", "", 30, MenuLook::ink, {740, 60}, 0, 100);
+        CaptionText(card, "MatchResult", "", 32, Color::white(), {740, 60}, 0, 195);
     InningsBlock(card, "FirstInnings", -265, panel->MyTeamNameLabel, panel->myTeamName,
                  panel->myTeamScore, panel->MyTeamBatsmanNameScore, panel->MyTeamBowlerNameScore);
     InningsBlock(card, "SecondInnings", 265, panel->OppTeamNameLabel, panel->oppTeamName,
                  panel->oppTeamScore, panel->OppTeamBatsmanNameScore,
                  panel->OppTeamBowlerNameScore);
     panel->manOfTheMatch =
-        CaptionText(card, "ManOfTheMatch", "", 22, MenuLook::ink, {760, 34}, 0, -214);
+        CaptionText(card, "ManOfTheMatch", "", 22, MenuLook::ink, {760, 34}, 0, -196);
     MenuLook::PrimaryButton(card, "ContinueButton", "CONTINUE", {240, 66})
         .Pos(400, -268)
         .OnClick([panel] { panel->Contnue(); });
@@ -131,7 +132,7 @@ void BuildReward(const Widget& canvas) {
     panel->Panel = RootOf(card);
 
     // The breakdown: one row per category, then the bonus.
-    Widget box = Ui::Node(card, "Breakdown").Size(540, 360).Pos(-215, -40);
+    Widget box = Ui::Node(card, "Breakdown").Size(540, 360).Pos(-215, -60);
     panel->box = box.gameObject();
     const char* captions[] = {"FOURS",     "SIXES",  "FIFTIES", "CENTURIES",     "MAIDEN OVERS",
                               "DOT BALLS", "BOWLED", "CAUGHT",  "OTHER WICKETS", "WINNING BONUS"};
@@ -146,7 +147,7 @@ void BuildReward(const Widget& canvas) {
                            &panel->coinsEarnedFromWicketOther,
                            &panel->coinsEarnedFromWinningBonus};
     for (std::size_t i = 0; i < std::size(captions); ++i) {
-        const float y = 162 - 36.0f * static_cast<float>(i);
+        const float y = 172 - 36.0f * static_cast<float>(i);
         const std::string row = "Row" + std::to_string(i);
         CaptionText(box, (row + "Caption").c_str(), captions[i], 20, MenuLook::muted, {340, 32},
                     -90, y, TextAnchor::MiddleLeft);
@@ -156,7 +157,8 @@ void BuildReward(const Widget& canvas) {
     }
 
     // The total beside it, and the result's pictures under it.
-    Widget side = Ui::Image(card, "TotalBox", "UI/Chip").Size(380, 190).Pos(290, 50);
+    // The total beside it with the result's colour under it; the result itself on the band.
+    Widget side = Ui::Panel(card, "TotalBox", HexColor(0xe7eef8)).Size(380, 190).Pos(290, 0);
     side.RaycastTarget(false);
     panel->sideBox = side.Get<Image>();
     CaptionText(side, "TotalCaption", "TOTAL COINS", 20, MenuLook::muted, {340, 30}, 0, 56);
@@ -167,10 +169,10 @@ void BuildReward(const Widget& canvas) {
         panel->results[i] = Sprite::Solid(looks[i], "Result" + std::to_string(i));
         panel->status[i] = Sprite::Solid(looks[i], "Status" + std::to_string(i));
     }
-    Widget status = Ui::Image(card, "BatsmanStatus").Size(380, 10).Pos(290, -52);
+    Widget status = Ui::Image(card, "BatsmanStatus").Size(380, 12).Pos(290, -101);
     status.RaycastTarget(false);
     panel->batsmanStatus = status.Get<Image>();
-    Widget result = Ui::Image(card, "MatchResult").Size(380, 64).Pos(290, -106);
+    Widget result = Ui::Image(card, "MatchResult").Size(360, 60).Pos(0, 195);
     result.RaycastTarget(false);
     panel->matchResult = result.Get<Image>();
     panel->matchResultText =
