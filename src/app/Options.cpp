@@ -19,7 +19,8 @@ bool ParseFrames(std::string_view text, int& out) {
 void Options::PrintUsage() {
     std::puts(
         "usage: cricket [--headless] [--frames N] [--screenshot FILE] [--demo ground|ball|ads]\n"
-        "              [--screen home|teams|lineup|store|settings|popup|profile]");
+        "              [--screen home|teams|lineup|store|settings|popup|profile|toss|\n"
+        "                        tosscall|intro|summary|reward]");
 }
 
 bool Options::Parse(int argc, char** argv) {

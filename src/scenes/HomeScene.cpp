@@ -19,6 +19,7 @@
 #include "scenes/MenuLook.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/StoreScreens.h"
+#include "scenes/TossScreen.h"
 #include "services/AdLoadingPanel.h"
 #include "state/LoadTeamData.h"
 
@@ -178,13 +179,14 @@ HomePanel* HomeScene::Build() {
     AdLoadingPanel::Create();
 
     Ui::Widget canvas = MenuLook::MenuCanvas("HomeCanvas");
-    MenuLook::Background(canvas);
+    Ui::Widget backdrop = MenuLook::Background(canvas);
     auto* home = canvas.gameObject()->AddComponent<HomePanel>();
     BuildMenu(canvas, home);
     HomeSetupScreens::BuildTeamSelection(canvas);
     HomeSetupScreens::BuildMatchSettings(canvas);
     HomeSetupScreens::BuildLineup(canvas);
     HomeSetupScreens::BuildUnfinishedMatch(canvas);
+    TossScreen::Build(canvas, backdrop.gameObject());
     BuildStats(canvas);
     StoreScreens::BuildStore(canvas);
     SettingsScreen::Build(canvas);
