@@ -23,11 +23,6 @@ void AddToCareer(const char* key, int amount) {
     ProtectedPrefs::SetInt(key, ProtectedPrefs::GetInt(key, 0) + amount);
 }
 
-const TeamRecord* TeamAt(int index) {
-    if (index < 0 || index >= static_cast<int>(GameState::teams.size())) return nullptr;
-    return &GameState::teams[static_cast<std::size_t>(index)];
-}
-
 void SetText(const Ref<Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -35,8 +30,8 @@ void SetText(const Ref<Text>& label, const std::string& text) {
 }  // namespace
 
 int MatchCompletePanel::ResultIndex() {
-    const TeamRecord* mine = TeamAt(GameState::myTeamIndex);
-    const TeamRecord* theirs = TeamAt(GameState::opponentTeamIndex);
+    const TeamRecord* mine = GameState::Team(GameState::myTeamIndex);
+    const TeamRecord* theirs = GameState::Team(GameState::opponentTeamIndex);
     const int u = mine ? mine->currentMatchScores : 0;
     const int o = theirs ? theirs->currentMatchScores : 0;
     return u > o ? 0 : u < o ? 1 : 2;

@@ -1,27 +1,11 @@
 // Filling the new-match card.
 #include "match/MatchIntroPanel.h"
 
-#include <cctype>
 #include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "state/GameState.h"
-
-namespace {
-
-std::string UpperCase(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-const TeamRecord* TeamAt(int index) {
-    if (index < 0 || index >= static_cast<int>(GameState::teams.size())) return nullptr;
-    return &GameState::teams[static_cast<std::size_t>(index)];
-}
-
-}  // namespace
 
 const char* MatchIntroPanel::StageText(int playOffStage) {
     constexpr const char* kStages[] = {"ELIMINATOR 1", "ELIMINATOR 2", "FINAL"};
@@ -43,10 +27,10 @@ void MatchIntroPanel::ShowPanel(bool show) {
     };
     for (Side side : {Side{GameState::myTeamIndex, myTeamFlag, myTeamName},
                       Side{GameState::opponentTeamIndex, oppTeamFlag, oppTeamName}}) {
-        const TeamRecord* team = TeamAt(side.index);
+        const TeamRecord* team = GameState::Team(side.index);
         if (!team) continue;
         side.flag.Show(*team);
-        if (side.name) side.name->text = UpperCase(team->name.value_or(""));
+        if (side.name) side.name->text = GameState::ToUpperCase(team->name.value_or(""));
     }
     if (locationName) locationName->text = venue;
     if (stageBox) stageBox->SetActive(false);

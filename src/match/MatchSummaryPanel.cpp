@@ -1,8 +1,6 @@
 // Deciding, wording and showing the result.
 #include "match/MatchSummaryPanel.h"
 
-#include <cctype>
-
 #include "frontend/AchievementManager.h"
 #include "match/GameCore.h"
 #include "match/MatchCompletePanel.h"
@@ -11,17 +9,6 @@
 #include "state/GameState.h"
 
 namespace {
-
-std::string UpperCase(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-const TeamRecord* TeamAt(int index) {
-    if (index < 0 || index >= static_cast<int>(GameState::teams.size())) return nullptr;
-    return &GameState::teams[static_cast<std::size_t>(index)];
-}
 
 const PlayerRecord* PlayerAt(const TeamRecord& team, int index) {
     if (index < 0 || index >= static_cast<int>(team.players.size())) return nullptr;
@@ -61,8 +48,8 @@ void MatchSummaryPanel::Contnue() {
 
 void MatchSummaryPanel::ShowMatchResult() {
     RecordCompetitionStage();
-    const TeamRecord* mine = TeamAt(GameState::myTeamIndex);
-    const TeamRecord* theirs = TeamAt(GameState::opponentTeamIndex);
+    const TeamRecord* mine = GameState::Team(GameState::myTeamIndex);
+    const TeamRecord* theirs = GameState::Team(GameState::opponentTeamIndex);
     if (!mine || !theirs) return;
     ScreenFourDetails(0);
     result = MatchResult::Decide(*mine, *theirs, MatchResult::UserBattedFirst(),
@@ -92,16 +79,16 @@ void MatchSummaryPanel::RecordCompetitionStage() {
 }
 
 void MatchSummaryPanel::ScreenFourDetails(int swapSides) {
-    const TeamRecord* mine = TeamAt(GameState::myTeamIndex);
-    const TeamRecord* theirs = TeamAt(GameState::opponentTeamIndex);
+    const TeamRecord* mine = GameState::Team(GameState::myTeamIndex);
+    const TeamRecord* theirs = GameState::Team(GameState::opponentTeamIndex);
     if (swapSides != 0) std::swap(mine, theirs);
     if (mine) myTeamFlag.Show(*mine);
     if (theirs) oppTeamFlag.Show(*theirs);
 }
 
 void MatchSummaryPanel::SortPlayerForSummary(int swapSides) {
-    const TeamRecord* a = TeamAt(GameState::myTeamIndex);
-    const TeamRecord* b = TeamAt(GameState::opponentTeamIndex);
+    const TeamRecord* a = GameState::Team(GameState::myTeamIndex);
+    const TeamRecord* b = GameState::Team(GameState::opponentTeamIndex);
     if (swapSides != 0) std::swap(a, b);
     if (!a || !b) return;
     ranking = SummaryRanking::Sort(*a, *b);
@@ -111,9 +98,9 @@ void MatchSummaryPanel::SortPlayerForSummary(int swapSides) {
 void MatchSummaryPanel::FillTeamBlocks() {
     const bool userFirst = MatchResult::UserBattedFirst();
     const TeamRecord* first =
-        TeamAt(userFirst ? GameState::myTeamIndex : GameState::opponentTeamIndex);
+        GameState::Team(userFirst ? GameState::myTeamIndex : GameState::opponentTeamIndex);
     const TeamRecord* second =
-        TeamAt(userFirst ? GameState::opponentTeamIndex : GameState::myTeamIndex);
+        GameState::Team(userFirst ? GameState::opponentTeamIndex : GameState::myTeamIndex);
     struct Block {
         const TeamRecord* team;
         Ref<Text>& name;
@@ -123,8 +110,8 @@ void MatchSummaryPanel::FillTeamBlocks() {
     for (Block block : {Block{first, myTeamName, MyTeamNameLabel, myTeamScore},
                         Block{second, oppTeamName, OppTeamNameLabel, oppTeamScore}}) {
         if (!block.team) continue;
-        SetText(block.name, UpperCase(block.team->name.value_or("")));
-        SetText(block.label, UpperCase(block.team->abbr.value_or("")));
+        SetText(block.name, GameState::ToUpperCase(block.team->name.value_or("")));
+        SetText(block.label, GameState::ToUpperCase(block.team->abbr.value_or("")));
         SetText(block.score, MatchResult::FormatInningsScore(*block.team));
     }
 }
@@ -132,8 +119,8 @@ void MatchSummaryPanel::FillTeamBlocks() {
 void MatchSummaryPanel::FillTopPerformers() {
     SortPlayerForSummary(0);
     const bool userFirst = MatchResult::UserBattedFirst();
-    const TeamRecord* mine = TeamAt(GameState::myTeamIndex);
-    const TeamRecord* theirs = TeamAt(GameState::opponentTeamIndex);
+    const TeamRecord* mine = GameState::Team(GameState::myTeamIndex);
+    const TeamRecord* theirs = GameState::Team(GameState::opponentTeamIndex);
     if (!mine || !theirs) return;
     struct Side {
         const TeamRecord* team;
@@ -160,8 +147,8 @@ void MatchSummaryPanel::FillTopPerformers() {
 }
 
 void MatchSummaryPanel::ShowManOfTheMatch() {
-    const TeamRecord* mine = TeamAt(GameState::myTeamIndex);
-    const TeamRecord* theirs = TeamAt(GameState::opponentTeamIndex);
+    const TeamRecord* mine = GameState::Team(GameState::myTeamIndex);
+    const TeamRecord* theirs = GameState::Team(GameState::opponentTeamIndex);
     if (mine && theirs)
         SetText(manOfTheMatch, SummaryRanking::ManOfTheMatch(result, *mine, *theirs));
 }

@@ -54,11 +54,6 @@ void Show(const Ref<GameObject>& object, bool show) {
     if (object) object->SetActive(show);
 }
 
-const TeamRecord* TeamAt(int index) {
-    if (index < 0 || index >= static_cast<int>(GameState::teams.size())) return nullptr;
-    return &GameState::teams[static_cast<std::size_t>(index)];
-}
-
 }  // namespace
 
 const MethodTable* TossPanel::Methods() const {
@@ -129,8 +124,8 @@ void TossPanel::ShowPanel() {
     ResetToss();
     GameState::FreeHit = false;
     GameState::resumeSavedMatch = false;
-    const TeamRecord* mine = TeamAt(GameState::myTeamIndex);
-    const TeamRecord* theirs = TeamAt(GameState::opponentTeamIndex);
+    const TeamRecord* mine = GameState::Team(GameState::myTeamIndex);
+    const TeamRecord* theirs = GameState::Team(GameState::opponentTeamIndex);
     if (mine) flag1.Show(*mine);
     if (theirs) flag2.Show(*theirs);
     Show(NextButton, false);
@@ -282,30 +277,24 @@ void TossPanel::FinishCoinFlip() {
 
 // ---- the call and the landing ------------------------------------------------------------------
 
+// The same two buttons call the toss, and after a won toss choose to bat (left) or bowl.
 void TossPanel::HeadsCall() {
-    if (userSelectedTo.empty()) {
-        CallToss("Heads");
-        HideCallButtons();
-    } else {
-        Choose(1);  // BAT
-    }
-    Show(MakeYourCall, false);
+    Pressed("Heads", 1);
 }
 
 void TossPanel::TailsCall() {
-    if (userSelectedTo.empty()) {
-        CallToss("Tails");
-        HideCallButtons();
-    } else {
-        Choose(0);  // BOWL
-    }
-    Show(MakeYourCall, false);
+    Pressed("Tails", 0);
 }
 
-void TossPanel::Choose(int userBatsFirst) {
-    if (committed) return;
-    GameState::meFirstBatting = userBatsFirst;
-    NextButtonClicked();
+void TossPanel::Pressed(const char* call, int userBatsFirst) {
+    if (userSelectedTo.empty()) {
+        CallToss(call);
+        HideCallButtons();
+    } else if (!committed) {
+        GameState::meFirstBatting = userBatsFirst;
+        NextButtonClicked();
+    }
+    Show(MakeYourCall, false);
 }
 
 void TossPanel::HideCallButtons() {
@@ -372,7 +361,7 @@ void TossPanel::AnnounceTossOutcome() {
         GameState::meFirstBatting = computerBowls ? 1 : 0;
         if (ResultText1)
             ResultText1->text = FillTossTemplate(tossTemplate, "", computerBowls ? "BOWL" : "BAT");
-        const TeamRecord* theirs = TeamAt(GameState::opponentTeamIndex);
+        const TeamRecord* theirs = GameState::Team(GameState::opponentTeamIndex);
         if (ResultText2) ResultText2->text = " " + (theirs ? theirs->abbr.value_or("") : "") + " ";
         if (RVButton) {
             RVButton->transform->localScale = Vector3::one();

@@ -93,7 +93,8 @@ private:
     void Swiped(Vector2 start, Vector2 end);
     // Turns the coin through every degree to `euler` (so ten turns are ten turns).
     void SpinCoinTo(Vector3 euler, float seconds);
-    void Choose(int userBatsFirst);
+    // A press of a call button: its call, or once the toss is won the side's choice.
+    void Pressed(const char* call, int userBatsFirst);
     static RectTransform* RectOf(const Ref<GameObject>& object);
     static RectTransform* RectOf(const FlagView& flag);
     bool swipeStarted = false;
