@@ -17,18 +17,18 @@ RebowlSnapshot RebowlSnapshot::Take(GameCore& core) {
 }
 
 void RebowlSnapshot::Restore(GameCore& core) const {
+    // The list first: saving it rewrites the saved match's copy, which the values then restore.
+    MatchPanels::RestoreBallList(ballList);
     rebowl::Values(core) = values;
     // The sides by the indices just restored: the batting side first, as taken.
     std::size_t next = 0;
     for (int index : {GameState::BattingTeamIndex, GameState::BowlingTeamIndex}) {
         if (next >= sides.size()) break;
-        if (index >= 0 && index < static_cast<int>(GameState::teams.size()))
-            GameState::teams[static_cast<std::size_t>(index)] = sides[next];
+        if (TeamRecord* team = GameState::Team(index)) *team = sides[next];
         ++next;
     }
     core.StoreCounters();
     for (std::size_t i = 0; i < careerKeys.size(); ++i)
         ProtectedPrefs::SetInt(careerKeys[i], careerCounters[i]);
     UserDataStore::LoadArcadeSixesCount();
-    MatchPanels::RestoreBallList(ballList);
 }
