@@ -21,7 +21,7 @@ void Options::PrintUsage() {
         "usage: cricket [--headless] [--frames N] [--screenshot FILE]\n"
         "              [--demo ground|ball|ads|practice]\n"
         "              [--screen home|teams|lineup|store|settings|popup|achievements|daily|wheel|\n"
-        "                        practice|profile]");
+        "                        practice|profile|toss|tosscall|intro|summary|reward]");
 }
 
 bool Options::Parse(int argc, char** argv) {

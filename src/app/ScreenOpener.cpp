@@ -4,12 +4,21 @@
 #include <array>
 #include <string>
 
+#include "app/FinishedMatch.h"
 #include "frontend/HomePanel.h"
+#include "frontend/LineupPanel.h"
 #include "frontend/MatchSettingsPanel.h"
 #include "frontend/StorePanel.h"
 #include "frontend/TeamSelectionPanel.h"
+#include "match/GameCore.h"
+#include "match/MatchSummaryPanel.h"
+#include "match/TossPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/GameScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/PracticeScene.h"
@@ -17,15 +26,47 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kScreens{"home",     "teams",   "lineup",       "store",
-                                                    "settings", "popup",   "achievements", "daily",
-                                                    "wheel",    "profile", "practice"};
+constexpr std::array<std::string_view, 16> kScreens{
+    "home",  "teams",   "lineup",   "store", "settings", "popup", "achievements", "daily",
+    "wheel", "profile", "practice", "toss",  "tosscall", "intro", "summary",      "reward"};
+
+// The screens of the match scene: a new quick match opens on its fly-over.
+bool InMatchScene(std::string_view name) {
+    return name == "intro" || name == "summary" || name == "reward";
+}
 
 // Opens its screen once the home menu has shown itself.
 class OpenScreenOnStart : public Component {
 public:
     std::string screen;
     void Start() override { ScreenOpener::Open(screen); }
+};
+
+// The player's part of the toss: a swipe up once the coin waits, then a tap on the first call
+// button once it has slid in.
+class PlayTheToss : public Component {
+public:
+    void Update() override {
+        TossPanel* toss = TossPanel::Instance();
+        if (!toss) return;
+        const Vector2 centre{Screen::width * 0.5f, Screen::height * 0.5f};
+        if (step == 0 && toss->swipeAllowed && toss->inputAllowed) {
+            Input::InjectTouchDown(0, centre - Vector2(0, Screen::height * 0.3f));
+            Input::InjectTouchMove(0, centre);
+            Input::InjectTouchUp(0, centre + Vector2(0, Screen::height * 0.2f));
+            step = 1;
+        } else if (step == 1 && toss->Button1 && toss->Button1->activeInHierarchy()) {
+            waited += Time::deltaTime;
+            if (waited < 0.5f) return;
+            auto* rect = toss->Button1->GetComponent<RectTransform>();
+            Input::InjectTap(rect->GetScreenRect().center());
+            step = 2;
+        }
+    }
+
+private:
+    int step = 0;
+    float waited = 0;
 };
 
 }  // namespace
@@ -47,6 +88,15 @@ bool ScreenOpener::Register(std::string_view name) {
         PracticeScene::Register();
         return true;
     }
+    if (InMatchScene(name)) {
+        SceneManager::AddToBuild(GameScene::sceneName, [screen = std::string(name)] {
+            FinishedMatch::SetUpQuickMatch();
+            GameScene::Build();
+            GameObject::Create("ScreenOpener")->AddComponent<OpenScreenOnStart>()->screen = screen;
+        });
+        HomeScene::Register();
+        return true;
+    }
     SceneManager::AddToBuild(HomeScene::sceneName, [screen = std::string(name)] {
         HomeScene::Build();
         GameObject::Create("ScreenOpener")->AddComponent<OpenScreenOnStart>()->screen = screen;
@@ -57,10 +107,21 @@ bool ScreenOpener::Register(std::string_view name) {
 }
 
 void ScreenOpener::Open(std::string_view name) {
+    if (name == "summary" || name == "reward") {
+        // The match as it ended, then the screens its end opens.
+        GameCore* core = GameCore::Instance();
+        MatchSummaryPanel* summary = MatchSummaryPanel::Instance();
+        if (!core || !summary) return;
+        FinishedMatch::Fill(*core);
+        summary->ShowPanel();
+        if (name == "reward") summary->Contnue();
+        return;
+    }
     HomePanel* home = HomePanel::Instance();
     if (!home) return;
-    if (name == "teams" || name == "lineup") home->PlayQuickPlay();
-    if (name == "lineup") {
+    const bool toss = name == "toss" || name == "tosscall";
+    if (name == "teams" || name == "lineup" || toss) home->PlayQuickPlay();
+    if (name == "lineup" || toss) {
         if (TeamSelectionPanel* teams = TeamSelectionPanel::Instance()) teams->NextButtonClicked();
         if (MatchSettingsPanel* settings = MatchSettingsPanel::Instance())
             settings->NextButtonClicked();
@@ -76,4 +137,8 @@ void ScreenOpener::Open(std::string_view name) {
     if (name == "daily") home->OpenDailyRewards();
     if (name == "wheel") home->OpenRewardWheel();
     if (name == "practice") home->OpenPractice();
+    // The line-up's Play: its ad countdown, then the toss.
+    if (toss)
+        if (LineupPanel* lineup = LineupPanel::Instance()) lineup->ValidateTeam();
+    if (name == "tosscall") GameObject::Create("PlayTheToss")->AddComponent<PlayTheToss>();
 }

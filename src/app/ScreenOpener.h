@@ -1,8 +1,10 @@
 // `--screen NAME`: starts the game on the home scene with one menu screen already open, for
 // screenshots and a quick look at a layout: home, teams, lineup, store, settings, popup (the
 // store's short-of-coins dialog), achievements, daily (the daily reward), wheel (the reward
-// wheel) or practice (the practice card tapped); `profile` starts on the start-up scene past the
-// splash instead.
+// wheel), practice (the practice card tapped), toss (after the line-up's Play) or tosscall (a
+// swipe and a call as a player makes them, then the outcome); `profile` starts on the start-up
+// scene past the splash instead. `intro` starts a new quick match in the match scene (its
+// fly-over and card); `summary` and `reward` show the screens that close a finished one.
 // Nothing is stored beyond what the screen itself stores.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "frontend/HomePanel.h"
 #include "frontend/MatchSettingsPanel.h"
 #include "frontend/SceneLoadingPanel.h"
+#include "match/TossPanel.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/InputField.h"
@@ -182,10 +183,16 @@ void LineupPanel::StartMatchAfterLineup() {
         OnMatchAdFinished();
 }
 
-// The toss comes in a later build: a new match goes straight to the match scene.
+// The matches of two full innings are tossed for; the others go straight to the match scene.
 void LineupPanel::OnMatchAdFinished() {
-    GameState::matchStarting = true;
     GameState::FillOversTable();
+    TossPanel* toss = TossPanel::Instance();
+    if (toss && GameState::gameMode < GameMode::superOver) {
+        HidePanel();
+        toss->ShowPanel();
+        return;
+    }
+    GameState::matchStarting = true;
     SavedMatchStore::DeleteSavedMatch();  // a new match of this mode replaces the saved one
     if (SceneLoadingPanel* loading = SceneLoadingPanel::Instance())
         loading->ShowSceneLoading("Game");

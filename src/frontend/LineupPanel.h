@@ -1,6 +1,6 @@
 // The last set-up panel before a match: both playing elevens with role marks and the captain
 // mark, renaming of any player (the edited squads are stored), the line-up check, then the
-// provisional sides, a medium-rectangle ad with a short countdown and the match.
+// provisional sides, a medium-rectangle ad with a short countdown, the toss and the match.
 #pragma once
 
 #include <array>

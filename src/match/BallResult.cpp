@@ -119,7 +119,6 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
         lastBallKind = EngineLastBowledBall();
         MatchPanels::HideBallStrip(true);
         if (quitting) return;
-        if (GameState::gameMode != GameMode::arcadeSixes) TestBallRebowlOffers();
 
         TeamRecord* batting = BattingTeam();
         PlayerRecord* batter = BattingPlayer(batsmanID);
@@ -131,17 +130,22 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
             return;
         }
 
-        if (GameState::treatAsUserBatting || UserBats())
-            UpdateStrikerConfidence(runsScored, validBall);
-        if (UserBats() && runsScored >= 3) AiFieldSaveStrikerDirection();
-        MatchPanels::HideSixDistance();
-
         // A no-ball is the engine's overstep; without an engine the result's own shape tells.
         const GameEngine* e = Engine();
         const bool noBall =
             e ? e->delivery.record.overStepBall : validBall == 0 && canCountBall == 1;
         const bool wide = e ? e->flight.record.wideBall : validBall == 0 && canCountBall == 0;
         ballWasNoBall = noBall;
+
+        if (GameState::gameMode != GameMode::arcadeSixes) {
+            TakePreBallSnapshot();
+            TestBallRebowlOffers(validBall, runsScored, extraRun, isWicket, wide);
+        }
+
+        if (GameState::treatAsUserBatting || UserBats())
+            UpdateStrikerConfidence(runsScored, validBall);
+        if (UserBats() && runsScored >= 3) AiFieldSaveStrikerDirection();
+        MatchPanels::HideSixDistance();
 
         if (validBall == 1) {
             isValidBall = true;
@@ -280,7 +284,12 @@ void GameCore::ContinueAfterBall(int /*validBall*/, int canCountBall, int runsSc
 
 void GameCore::WicketBall(int validBall, int batsmanID, int wicketType, int bowlerID, int catcherID,
                           int batsmanOut) {
-    TestWicketRebowlOffers();
+    if (rebowlStatus == -1) {
+        // The ball's own offer is open (a chase's last ball): the wicket waits for its outcome.
+        HoldWicketForRebowl(validBall, batsmanID, wicketType, bowlerID, catcherID, batsmanOut);
+        return;
+    }
+    TestWicketRebowlOffers(validBall, batsmanID, wicketType, bowlerID, catcherID, batsmanOut);
     if (rebowlStatus == -1 && GameState::gameMode != GameMode::testMatch) return;
 
     TeamRecord* batting = BattingTeam();
@@ -480,8 +489,3 @@ void GameCore::CurrentBallUpdate(int /*canCountBall*/, int /*extraRun*/) {
     else
         SavedMatchStore::SaveMatch();
 }
-
-// ---- rebowl offers -----------------------------------------------------------------------------
-
-void GameCore::TestBallRebowlOffers() {}
-void GameCore::TestWicketRebowlOffers() {}

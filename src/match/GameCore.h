@@ -11,11 +11,12 @@
 //   MatchCounters.cpp    [counters] counters, streaks, milestones, maidens, the loft meter
 //   DeliveryInput.cpp    [delivery] delivery hand-off, controls and the batting swipe
 //   ReplaysAndPause.cpp  [replay] banners, replays, pause and sounds
-//   RebowlOffers.cpp     rebowl offers
+//   RebowlOffers.cpp     rebowl offers (RebowlSnapshot: the match before the ball)
 //   GameCoreLinks.cpp    [links] calls into the engine and the computer's field planner
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,16 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Subscription.h"
+#include "platform/core/Tween.h"
 #include "state/Singleton.h"
 
 class GameEngine;
 class GameObject;
+class Image;
+class Text;
 struct BallResult;
 struct PlayerRecord;
+struct RebowlSnapshot;
 struct TeamRecord;
 
 // GameCore::action: what the controller waits on.
@@ -103,18 +108,19 @@ public:
     int stateVar = -1;  // kind of the last banner
 
     // ---- [fields] rebowl offers
-    std::string rebowlMarker;
-    bool rebowled = false;
-    int rebowlStatus = 2;  // -1 while an offer is open
-    bool wicketHeld = false;
+    std::string rebowlMarker;  // the kind of the open offer ("firstwicket", "3wides", ...)
+    bool rebowled = false;     // the open offer has been settled
+    int rebowlStatus = 2;      // 2 none, -1 open, 0 being declined, 1 taken and being undone
+    bool wicketHeld = false;   // the ball's wicket waits for the offer's outcome
     int RvCanCount = 0;
     int RvExtras = 0;
     int vBall = 0, bID = 0, wType = 0, baID = 0, cID = 0, bOut = 0;
     int lastBallRuns = 0;
-    std::string lastBallKind;
+    std::string lastBallKind;  // the engine's last-delivery kind before the ball
     Ref<GameObject> rvPopup;
-    Ref<GameObject> rvPopupText;
-    Ref<GameObject> RVFillmeter;
+    Ref<Text> rvPopupText;
+    Ref<Image> RVFillmeter;
+    Tweener seq;  // the offer's draining bar and its expiry
 
     // ---- [fields] input
     int bowlingInputStep = -1;  // 0 speed, 1 angle, 2 handed over
@@ -155,6 +161,8 @@ public:
     // ---- [start] start, resume and innings sides
     void SelectPitch();
     void StartNewMatch();
+    // A match that starts has settled nothing of its end yet.
+    static void ClearMatchEnd();
     void DeleteKeys();
     void ResumeSavedMatch();
     void RestartGame();
@@ -216,12 +224,22 @@ public:
     void AddToCounter(int& counter, const char* name);
     // Reloads the counters from their keys (a resumed match keeps what it had earned).
     void LoadCounters();
+    // Writes every counter under its key (after the counters were put back).
+    void StoreCounters();
 
-    // ---- rebowl offers (need the ad layer; not offered yet)
-    void SetRVStatus();
-    void RebowlSelected();
-    void RebowlLastBall();
-    void DisableRVPopUp();
+    // ---- rebowl offers (RebowlOffers.cpp)
+    static constexpr float rebowlOfferSeconds = 5.0f;  // real time
+    static constexpr float rebowlOfferTimeScale = 0.3f;
+    // A rewarded ad is ready, the device is online and the mode offers rebowls.
+    static bool RebowlAvailable();
+    // Opens the offer of this kind; false (no offer) when it is not available.
+    bool SetRVStatus(const std::string& marker);
+    void RebowlSelected();  // the popup's button: the rewarded ad
+    void RebowlLastBall();  // the reward: the ball is taken back and bowled again
+    void DisableRVPopUp();  // the offer declined or expired: the ball stands
+    void OnRebowlOfferExpired();
+    void HoldWicketForRebowl(int validBall, int batsmanID, int wicketType, int bowlerID,
+                             int catcherID, int batsmanOut);
 
     // ---- [delivery] delivery hand-off and batting input
     void BowlNextBall();
@@ -294,9 +312,14 @@ private:
     void PlaceNewBatsmanAfterDismissal(int wicketType, int batsmanOut);
     void ContinueAfterBall(int validBall, int canCountBall, int runsScored, int extraRun,
                            int isWicket, bool isBoundary, bool noBall, bool milestone);
-    // Rebowl offers of a ball and of a wicket need the ad layer; both are no-ops for now.
-    void TestBallRebowlOffers();
-    void TestWicketRebowlOffers();
+    // The rebowl offers a reported ball or its wicket may raise.
+    void TestBallRebowlOffers(int validBall, int runsScored, int extraRun, int isWicket, bool wide);
+    void TestWicketRebowlOffers(int validBall, int batsmanID, int wicketType, int bowlerID,
+                                int catcherID, int batsmanOut);
+    // Both offers take the snapshot of the match before the ball when they can be made.
+    void TakePreBallSnapshot();
+    // Ends the open offer's countdown and the ball's pending celebration.
+    void CloseRebowlOffer();
 
     // ---- [links] the engine, absent in headless play. Most calls are made in place through
     // Engine(); these helpers carry a rule: a default for an absent engine, or (the bool ones) a
@@ -324,6 +347,8 @@ private:
     // Straight to the home menu, until the scene-loading panel takes the way back over.
     void LoadHomeScene();
 
+    std::shared_ptr<const RebowlSnapshot> preBall;  // taken only while an offer can be made
+    bool rebowlAdShowing = false;
     Coroutine milestoneRoutine;
     Subscription sceneLoadedListener;
     bool entryWalkStarted = false;  // the entry walk will call BatsmanEntryStopped itself

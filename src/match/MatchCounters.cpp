@@ -57,6 +57,11 @@ void GameCore::LoadCounters() {
         this->*row.field = std::max(0, ProtectedPrefs::GetInt(ModeKey(row.name), 0));
 }
 
+void GameCore::StoreCounters() {
+    for (const CounterRow& row : kCounters)
+        ProtectedPrefs::SetInt(ModeKey(row.name), this->*row.field);
+}
+
 void GameCore::AddToCounter(int& counter, const char* name) {
     ++counter;
     ProtectedPrefs::SetInt(ModeKey(name), counter);

@@ -6,6 +6,8 @@
 #include "match/BowlingControls.h"
 #include "match/DRSPanel.h"
 #include "match/FieldSetupPanel.h"
+#include "match/MatchIntroManager.h"
+#include "match/MatchSummaryPanel.h"
 #include "match/PauseGamePanel.h"
 #include "match/Scoreboard.h"
 #include "match/ScoreboardBallList.h"
@@ -47,6 +49,16 @@ void StartStripOver() {
 }
 void SaveBallList() {
     if (auto* list = ScoreboardBallList::Instance()) list->SaveBallList();
+}
+std::vector<std::string> BallListEntries() {
+    auto* list = ScoreboardBallList::Instance();
+    return list ? list->entries : std::vector<std::string>{};
+}
+void RestoreBallList(const std::vector<std::string>& entries) {
+    if (auto* list = ScoreboardBallList::Instance()) {
+        list->entries = entries;
+        list->SaveBallList();
+    }
 }
 
 // Not built yet: the ball-by-ball band, the chase texts, and the list's own entries (the list
@@ -188,12 +200,32 @@ void ShowSixDistance(int metres) {
     if (meter->distanceText) meter->distanceText->text = std::to_string(metres) + " M";
 }
 
-// Not built yet. The intro manager hands its views to the engine but does not report their end,
-// so the controller still goes on at once.
-bool ShowTargetPanel() {
-    return false;
-}
 bool ShowMatchSummary() {
+    auto* summary = MatchSummaryPanel::Instance();
+    if (summary) summary->ShowPanel();
+    return summary != nullptr;
+}
+bool StartMatchIntro() {
+    auto* intro = MatchIntroManager::Instance();
+    if (intro) intro->StartNewMatchIntro();
+    return intro != nullptr;
+}
+bool StartBatsmanExitView() {
+    auto* intro = MatchIntroManager::Instance();
+    if (intro) intro->InitBatsmanExit();
+    return intro != nullptr;
+}
+bool StartBatsmanEntryWalk() {
+    auto* intro = MatchIntroManager::Instance();
+    if (intro) intro->InitBatsmanEntry();
+    return intro != nullptr;
+}
+void UpdateIntro() {
+    if (auto* intro = MatchIntroManager::Instance()) intro->UpdateIntro();
+}
+
+// Not built yet.
+bool ShowTargetPanel() {
     return false;
 }
 bool ShowEndOfOverPanel() {
@@ -203,16 +235,6 @@ void FillExitCard(int, int) {}
 void ShowExitCard(bool) {}
 void FillEntryCard(int, int) {}
 void ShowEntryCard(bool) {}
-bool StartMatchIntro() {
-    return false;
-}
-bool StartBatsmanExitView() {
-    return false;
-}
-bool StartBatsmanEntryWalk() {
-    return false;
-}
-void UpdateIntro() {}
 bool StartBanner(int) {
     return false;
 }

@@ -17,6 +17,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -37,6 +38,10 @@ void ShowStripTarget(bool show);
 void UpdateTargetToWin();
 void AddBallToList(const std::string& text, const std::string& kind);
 void SaveBallList();  // into the saved match
+// The list's entries as they stand, and the list put back to them (and saved): a rebowled ball
+// leaves the over as it was.
+std::vector<std::string> BallListEntries();
+void RestoreBallList(const std::vector<std::string>& entries);
 
 // ---- [cards] batting and bowling scorecards
 void SetBattingCardInnings(int innings);

@@ -146,7 +146,14 @@ void GameCore::FlagmenApply(const std::vector<Ref<GameObject>>& /*flagmen*/,
                             const std::string& /*abbr*/) {}
 void GameCore::PitchApplyTexture(const std::string& /*texture*/) {}
 
+void GameCore::ClearMatchEnd() {
+    GameState::matchSummaryApplied = false;
+    GameState::matchRewardPaid = false;
+    GameState::matchRewardDoubled = false;
+}
+
 void GameCore::StartNewMatch() {
+    ClearMatchEnd();
     GameState::wicketsPerInnings = 10;
     if (GameState::gameMode == GameMode::superOver) {
         GameState::matchOvers = 1;
@@ -170,6 +177,7 @@ void GameCore::TrimPlayerNames() {
 }
 
 void GameCore::ResumeSavedMatch() {
+    ClearMatchEnd();
     MatchPanels::FillLoftMeter(GameState::StrikerIndex);
     GameState::wicketsPerInnings = 10;
     if (GameState::gameMode == GameMode::superOver) {

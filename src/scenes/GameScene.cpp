@@ -80,15 +80,21 @@ void BuildFielders(EngineScene& e, const GameSceneLayout& layout, Transform* roo
 }
 
 void BuildCameras(EngineScene& e, const GameSceneLayout& layout, Transform* root,
-                  Camera* mainCamera) {
+                  Camera* mainCamera, Animation*& introAnimation) {
     e.mainCamera = mainCamera;
     e.previewCamera = AddCamera(layout, "PreviewCamera", root);
     e.previewCamera->rect = {0.72f, 0.05f, 0.26f, 0.36f};
     e.previewCamera->depth = 3;
     e.umpireCamera = AddCamera(layout, "UmpireCamera", root);
 
-    e.introCameraPivot = SceneShapes::Empty("IntroCameraPivot", root, {});
+    // The fly-over rig: its clip turns "rig" and moves "rig/camera".
+    GameObject* introRig = SceneShapes::Empty("IntroCameraRig", root, {});
+    introAnimation = introRig->AddComponent<Animation>();
+    introAnimation->playAutomatically = false;
+    introAnimation->LoadClipSet("camera");
+    e.introCameraPivot = SceneShapes::Empty("rig", introRig->transform, {});
     e.introCamera = AddCamera(layout, "IntroCamera", e.introCameraPivot->transform);
+    e.introCamera->gameObject->name = "camera";
 
     e.replayCamera = AddCamera(layout, "ReplayCamera", root);
     e.replayCamera->gameObject->AddComponent<ReplayCameraMovement>();
@@ -295,7 +301,8 @@ GameEngine* GameScene::Build(const GameSceneOptions& options) {
     BuildFielders(e, layout, root);
     BuildBallAndMarks(e, layout, root);
     BuildLimits(e, layout, root);
-    BuildCameras(e, layout, root, ground.mainCamera);
+    Animation* introAnimation = nullptr;
+    BuildCameras(e, layout, root, ground.mainCamera, introAnimation);
 
     MatchCanvas::Widgets widgets = MatchCanvas::Build();
     e.ResumePanel = widgets.resumePanel;
@@ -306,9 +313,16 @@ GameEngine* GameScene::Build(const GameSceneOptions& options) {
 
     GameObject* managers = SceneShapes::Empty("Managers", nullptr, {});
     managers->AddComponent<AIFieldSetupController>();
-    managers->AddComponent<MatchIntroManager>();
+    auto* intro = managers->AddComponent<MatchIntroManager>();
+    intro->camAnimation = introAnimation;
+    intro->introCamera = e.introCamera;
     managers->AddComponent<BallReplayRecorder>();
-    if (options.withMatchController) managers->AddComponent<GameCore>();
+    if (options.withMatchController) {
+        auto* core = managers->AddComponent<GameCore>();
+        core->rvPopup = widgets.rvPopup;
+        core->rvPopupText = widgets.rvPopupText;
+        core->RVFillmeter = widgets.rvFill;
+    }
     rt.EndBuild();
     return engine;
 }

@@ -23,6 +23,7 @@
 #include "scenes/RewardScreens.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/StoreScreens.h"
+#include "scenes/TossScreen.h"
 #include "services/AdLoadingPanel.h"
 #include "state/LoadTeamData.h"
 
@@ -236,7 +237,7 @@ HomePanel* HomeScene::Build() {
     AdLoadingPanel::Create();
 
     Ui::Widget canvas = MenuLook::MenuCanvas("HomeCanvas");
-    MenuLook::Background(canvas);
+    Ui::Widget backdrop = MenuLook::Background(canvas);
     auto* home = canvas.gameObject()->AddComponent<HomePanel>();
     // Kept across scenes from the first home scene on: the match feeds it at its end.
     AchievementManager::Create();
@@ -245,6 +246,7 @@ HomePanel* HomeScene::Build() {
     HomeSetupScreens::BuildMatchSettings(canvas);
     HomeSetupScreens::BuildLineup(canvas);
     HomeSetupScreens::BuildUnfinishedMatch(canvas);
+    TossScreen::Build(canvas, backdrop.gameObject());
     BuildStats(canvas);
     RewardScreens::BuildAchievements(canvas, home, markers.achievements);
     const RewardsConfig rewards = RewardsConfig::Load();

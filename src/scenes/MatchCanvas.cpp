@@ -14,7 +14,6 @@
 #include "match/Scoreboard.h"
 #include "match/ScoreboardBallList.h"
 #include "match/SixDistanceMeter.h"
-#include "match/TossPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "scenes/HudWidgets.h"
+#include "scenes/MatchCards.h"
 #include "scenes/MenuLook.h"
 
 namespace {
@@ -31,6 +31,7 @@ using HudWidgets::HudButton;
 using HudWidgets::Label;
 using HudWidgets::Node;
 using HudWidgets::Panel;
+using HudWidgets::Place;
 using Ui::Widget;
 
 void BuildScoreStrip(const Widget& canvas) {
@@ -195,6 +196,26 @@ void BuildSixDistanceMeter(const Widget& canvas) {
     six.Active(false);
 }
 
+// The rebowl offer: one button over the play with its text, a hint and a bar that drains.
+void BuildRebowlOffer(const Widget& canvas, MatchCanvas::Widgets& w) {
+    Widget popup = Place(Ui::Button(canvas, "RebowlOffer", ""), {0.5f, 1}, {0, -110}, {520, 120})
+                       .Color(MenuLook::hudPanel)
+                       .OnClick([] {
+                           if (auto* core = GameCore::Instance()) core->RebowlSelected();
+                       });
+    w.rvPopupText = Label(popup, "RebowlText", {0.5f, 1}, {0, -14}, {500, 44}, "", 32,
+                          TextAnchor::MiddleCenter, MenuLook::hudAccent);
+    Label(popup, "RebowlHint", {0.5f, 0.5f}, {0, -8}, {500, 30}, "TAP TO WATCH AN AD", 18);
+    Widget track =
+        Place(Ui::Image(popup, "RebowlBar", "UI/BarTrack"), {0.5f, 0}, {0, 12}, {440, 18})
+            .RaycastTarget(false);
+    w.rvFill = Place(Ui::Image(track, "RebowlFill", "UI/BarFill"), {0.5f, 0.5f}, {}, {432, 12})
+                   .Fill(FillMethod::Horizontal, 0, 1.0f)
+                   .RaycastTarget(false)
+                   .Get<Image>();
+    w.rvPopup = popup.Active(false);
+}
+
 }  // namespace
 
 MatchCanvas::Widgets MatchCanvas::Build() {
@@ -209,7 +230,10 @@ MatchCanvas::Widgets MatchCanvas::Build() {
     BuildReviewPanels(canvas);
     BuildSixDistanceMeter(canvas);
 
-    Holder(canvas, "Toss").gameObject()->AddComponent<TossPanel>();
+    BuildRebowlOffer(canvas, w);
+    MatchCards::BuildIntroCard(canvas);
+    MatchCards::BuildSummary(canvas);
+    MatchCards::BuildReward(canvas);
 
     // The resume count-down: three numbers that grow and fade in turn.
     Widget resume = Node(canvas, "ResumePanel", {0.5f, 0.5f}, {}, {300, 300});

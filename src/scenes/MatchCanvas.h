@@ -1,6 +1,6 @@
 // The match scene's canvas: the score strip, batting and bowling panels, field set-up panel,
-// pause menu, six-distance meter, review offers and the resume count-down, each with the panel
-// component that drives it.
+// pause menu, six-distance meter, review offers, the rebowl offer and the resume count-down, each
+// with the panel component that drives it.
 #pragma once
 
 class GameObject;
@@ -16,6 +16,10 @@ public:
         Text* two = nullptr;
         Text* three = nullptr;
         Image* snickoStatus = nullptr;
+        // The controller's rebowl offer: the popup (a button), its text and its draining bar.
+        GameObject* rvPopup = nullptr;
+        Text* rvPopupText = nullptr;
+        Image* rvFill = nullptr;
     };
     static Widgets Build();
 };

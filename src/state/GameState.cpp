@@ -52,3 +52,14 @@ std::optional<std::string> GameState::ToTitleCase(const std::optional<std::strin
     }
     return result;
 }
+
+std::string GameState::ToUpperCase(std::string text) {
+    for (char& c : text)
+        c = ToUpper(c);
+    return text;
+}
+
+TeamRecord* GameState::Team(int index) {
+    if (index < 0 || index >= static_cast<int>(teams.size())) return nullptr;
+    return &teams[static_cast<std::size_t>(index)];
+}

@@ -53,4 +53,8 @@ public:
     // Capitalises each space-separated word; absent, empty or blank text comes back unchanged,
     // and runs of spaces are kept as they are.
     static std::optional<std::string> ToTitleCase(const std::optional<std::string>& text);
+    // Every letter in capitals, as cards and panels show names.
+    static std::string ToUpperCase(std::string text);
+    // The team at `index` of `teams`; null outside it.
+    static TeamRecord* Team(int index);
 };

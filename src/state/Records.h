@@ -1,6 +1,7 @@
 // Plain records of the loaded competition: teams with their squads and fixtures, players with
 // their batting and bowling figures. No behaviour; every subsystem reads and writes the fields.
 // Texts that start out absent are std::optional, so "never set" stays distinct from "".
+// Records compare field by field (a rebowled ball must leave them exactly as they were).
 #pragma once
 
 #include <array>
@@ -30,6 +31,8 @@ struct BattingStats {
     int FOW = 0;  // the side's runs when this batter was out
     int FOW1 = 0;
     int FOW2 = 0;
+
+    bool operator==(const BattingStats&) const = default;
 };
 
 struct BowlingStats {
@@ -53,6 +56,8 @@ struct BowlingStats {
     int Wicket2 = 0;
     int maxBallInMatch = 0;
     int WicketsInBallCount = 0;  // hat-trick count
+
+    bool operator==(const BowlingStats&) const = default;
 };
 
 struct PlayerRecord {
@@ -74,10 +79,14 @@ struct PlayerRecord {
     bool milestoneFlag = false;
     std::string shortName;
     std::optional<std::string> jersey;
+
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 struct TeamFixture {
     int opponentIndex = 0;
+
+    bool operator==(const TeamFixture&) const = default;
 };
 
 struct TeamRecord {
@@ -110,4 +119,6 @@ struct TeamRecord {
     bool isDeclared2 = false;
     int reviewsLeft = 0;
     std::optional<std::string> color;  // six hex digits, no "#"
+
+    bool operator==(const TeamRecord&) const = default;
 };

@@ -1,7 +1,7 @@
 // A new player's road through the real scenes, headless, by taps on the widgets: splash and
 // consent gate, loading, the profile card, home, team choice, match settings, line-up, the
-// ad overlay and the match scene. Also the line-up error the player sees, and a corrupt saved
-// match.
+// ad overlay, the toss and the match scene. Also the line-up error the player sees, and a corrupt
+// saved match.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +17,7 @@
 #include "frontend/MatchSettingsPanel.h"
 #include "frontend/SceneLoadingPanel.h"
 #include "frontend/TeamSelectionPanel.h"
+#include "match/TossPanel.h"
 #include "platform/app/MobileBridge.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -152,8 +153,32 @@ TEST_F(FrontEndWalkTest, NewPlayerReachesAQuickMatchOfTheChosenTeamsAndOvers) {
     ASSERT_TRUE(TapIn(settings->Panel.get(), "Card/NextButton"));
     ASSERT_TRUE(TapIn(lineup->Panel.get(), "Card/ContinueButton"));
 
+    // The toss after the ad: a swipe up flips the coin, the call, then bat or the next step.
+    TossPanel* toss = TossPanel::Instance();
+    ASSERT_NE(toss, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return toss->swipeAllowed; }, 12)) << "no coin to flip";
+    EXPECT_FALSE(lineup->Panel->activeSelf());
+    Input::InjectTouchDown(0, {640, 150});
+    Frames(1);
+    Input::InjectTouchMove(0, {645, 300});
+    Frames(1);
+    Input::InjectTouchUp(0, {650, 450});
+    ASSERT_TRUE(RunUntil([&] { return toss->Button1->activeSelf(); }, 2)) << "no call asked";
+    Frames(20);                                        // the buttons slide in
+    ASSERT_TRUE(TapIn(toss->Panel.get(), "Button1"));  // heads
+    EXPECT_FALSE(toss->Button1->activeSelf());
+    ASSERT_TRUE(
+        RunUntil([&] { return toss->NextButton->activeSelf() || toss->Button1->activeSelf(); }, 4));
+    Frames(20);
+    if (toss->Button1->activeSelf()) {
+        ASSERT_TRUE(TapIn(toss->Panel.get(), "Button1"));  // won: bat
+        EXPECT_EQ(GameState::meFirstBatting, 1);
+    } else {
+        ASSERT_TRUE(TapIn(toss->Panel.get(), "NextButton"));  // lost: the computer chose
+    }
+
     ASSERT_TRUE(RunUntilScene("Game", 12)) << "still in " << Active();
-    Frames(5);
+    Frames(60 * 9);  // the opening fly-over, then the first innings is set up
     EXPECT_EQ(GameState::myTeamIndex, 0);
     EXPECT_EQ(GameState::opponentTeamIndex, 2);
     EXPECT_EQ(GameState::matchOvers, 3);

@@ -3,6 +3,7 @@
 // facade over them, with and without its panels in the scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -332,8 +333,10 @@ TEST_F(MatchPanelsFacadeTest, EveryIntentIsSafeWithPanelsWhoseWidgetsAreMissing)
 
 TEST_F(MatchPanelsFacadeTest, StandInsStillReportNothingBackWithTheWholeCanvasBuilt) {
     MatchCanvas::Build();
+    // The canvas's own reporting panels; the intro manager lives with the scene's managers.
+    const std::string_view built[] = {"ShowMatchSummary"};
     for (const BoolIntent& intent : kReportingIntents)
-        EXPECT_FALSE(intent.call()) << intent.name;
+        EXPECT_EQ(intent.call(), std::ranges::count(built, intent.name) == 1) << intent.name;
 }
 
 TEST_F(MatchPanelsFacadeTest, EngineIntentsReachTheirWidgets) {
