@@ -11,6 +11,8 @@
 #include "frontend/StorePanel.h"
 #include "frontend/TeamSelectionPanel.h"
 #include "match/GameCore.h"
+#include "match/MatchIntroManager.h"
+#include "match/MatchIntroPanel.h"
 #include "match/MatchSummaryPanel.h"
 #include "match/TossPanel.h"
 #include "platform/core/GameObject.h"
@@ -69,6 +71,18 @@ private:
     float waited = 0;
 };
 
+// The intro runs on real time, so a slow machine would reach a given frame after the card has
+// gone: once the card is up, its clock is held there.
+class HoldIntroCard : public Component {
+public:
+    void Update() override {
+        MatchIntroManager* intro = MatchIntroManager::Instance();
+        MatchIntroPanel* card = MatchIntroPanel::Instance();
+        if (intro && card && card->Panel && card->Panel->activeInHierarchy())
+            intro->startTime = Time::unscaledTime;
+    }
+};
+
 }  // namespace
 
 bool ScreenOpener::Exists(std::string_view name) {
@@ -93,6 +107,8 @@ bool ScreenOpener::Register(std::string_view name) {
             FinishedMatch::SetUpQuickMatch();
             GameScene::Build();
             GameObject::Create("ScreenOpener")->AddComponent<OpenScreenOnStart>()->screen = screen;
+            if (screen == "intro")
+                GameObject::Create("HoldIntroCard")->AddComponent<HoldIntroCard>();
         });
         HomeScene::Register();
         return true;
