@@ -4,9 +4,11 @@
 #include "engine/BowlerPlacement.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/BallCycle.h"
 #include "engine/BallReset.h"
+#include "engine/BowlerStands.h"
 #include "engine/GameEngine.h"
 #include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
@@ -15,32 +17,6 @@
 #include "state/GameState.h"
 
 namespace {
-struct PlacementRow {
-    const char* side;
-    const char* hand;
-    float releaseX;
-    const char* type;
-    float bowlerX;
-    float fielder10X;
-    float fielder10Z;
-};
-
-// Side of the stumps, bowling arm and bowler type -> release point, bowler and fielder10.
-constexpr PlacementRow placementTable[] = {
-    {"left", "right", -0.7f, "fast", -0.6f, -1.24f, -3.38f},
-    {"left", "right", -0.7f, "spin", -1.35f, -0.85f, -7.87f},
-    {"left", "right", -0.7f, "medium", -0.95f, -0.77f, -6.11f},
-    {"left", "left", -0.89f, "fast", -0.93f, -0.31f, -3.4f},
-    {"left", "left", -0.89f, "spin", -0.2f, -0.71f, -7.85f},
-    {"left", "left", -0.89f, "medium", -0.68f, -0.91f, -6.11f},
-    {"right", "right", 0.91f, "fast", 0.93f, 0.31f, -3.39f},
-    {"right", "right", 0.91f, "spin", 0.23f, 0.725f, -7.86f},
-    {"right", "right", 0.91f, "medium", 0.77f, 0.96f, -6.11f},
-    {"right", "left", 0.7f, "fast", 0.7f, 1.32f, -3.55f},
-    {"right", "left", 0.7f, "spin", 1.4f, 0.9f, -7.85f},
-    {"right", "left", 0.7f, "medium", 0.91f, 0.71f, -6.11f},
-};
-
 // The strip text after a switch: over the wicket when the arm and the side are opposite.
 const char* SideText(const std::string& newSide, const std::string& hand) {
     bool over = (newSide == "left") == (hand == "right");
@@ -66,23 +42,19 @@ void BowlerPlacement::PlaceBowlerForSide() {
     }
     if (ball.currentBowlerHand != "right" && ball.currentBowlerHand != "left") return;
 
-    const PlacementRow* row = nullptr;
-    float releaseX = 0.0f;
-    for (const auto& r : placementTable) {
-        if (ball.bowlerSide != r.side || ball.currentBowlerHand != r.hand) continue;
-        releaseX = r.releaseX;
-        if (ball.currentBowlerType == r.type) row = &r;
-    }
-    s.ballOriginGO->transform->SetPositionX(releaseX);
+    std::optional<float> releaseX = BowlerStands::ReleaseX(ball.bowlerSide, ball.currentBowlerHand);
+    s.ballOriginGO->transform->SetPositionX(releaseX.value_or(0.0f));
     s.ball->transform->SetPositionX(s.ballOriginGO->transform->position().x);
-    if (!row) return;
+    std::optional<BowlerStands::Stand> stand =
+        BowlerStands::For(ball.bowlerSide, ball.currentBowlerHand, ball.currentBowlerType);
+    if (!stand) return;
 
     bool umpireBack = ball.currentBowlerType == "spin" &&
                       ((ball.bowlerSide == "left" && ball.currentBowlerHand == "right") ||
                        (ball.bowlerSide == "right" && ball.currentBowlerHand == "left"));
     if (umpireBack) s.mainUmpire->transform->SetPosition(s.mainUmpireInitialPosition);
-    s.bowler->transform->SetPositionX(row->bowlerX);
-    s.fielder10->transform->SetPosition({row->fielder10X, 0.0f, row->fielder10Z});
+    s.bowler->transform->SetPositionX(stand->bowlerX);
+    s.fielder10->transform->SetPosition(stand->fielder10);
 }
 
 std::string BowlerPlacement::SideChangeTarget(const std::string& from) const {
