@@ -21,7 +21,7 @@ constexpr float shortOfLimit = 6.0f;  // a draw of 2 or more stays this much sho
 }  // namespace
 
 int RollLength(int previous) {
-    return previous > 1 ? Random::Range(0, 20) : Random::Range(3, 10);
+    return previous > 1 || previous < 0 ? Random::Range(0, 20) : Random::Range(3, 10);
 }
 
 Vector3 DrawSpot(std::string_view hand, Vector3 spot, const Limits& l, int& lengthDraw) {

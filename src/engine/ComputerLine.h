@@ -14,7 +14,8 @@ namespace ComputerLine {
 inline constexpr Vector3 stumpSpot{0.0f, 0.05f, 9.0f};  // a ball aimed at the stumps
 inline constexpr float fullTossFromZ = 9.8f;            // a spot beyond this becomes a full toss
 
-// A length draw: after a draw of 0 or 1 the next is 3 .. 9, otherwise 0 .. 19. Below 2 the
+// A length draw: after a draw of 0 or 1 the next is 3 .. 9, otherwise (and with no draw before,
+// a negative `previous`) 0 .. 19. Below 2 the
 // spot may go right up to the far limit.
 int RollLength(int previous);
 

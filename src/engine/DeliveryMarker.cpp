@@ -13,6 +13,7 @@
 #include "engine/BowlerPlacement.h"
 #include "engine/BowlerZoom.h"
 #include "engine/ComputerBatsman.h"
+#include "engine/ComputerLine.h"
 #include "engine/DeliveryGeometry.h"
 #include "engine/FieldPlacement.h"
 #include "engine/Fielding.h"
@@ -276,10 +277,8 @@ void DeliveryMarker::ComputeDeliveryPhysics() {
 // ---- the full-toss path -------------------------------------------------------------------------
 
 Vector3 DeliveryMarker::BallTempPos(Vector3 point) const {
-    const std::string& side = engine.cycle.bowlerSide;
-    bool rightArm = engine.cycle.currentBowlerHand == "right";
-    if (side == "left") point.x = rightArm ? -0.7f : -0.8f;
-    if (side == "right") point.x = rightArm ? 0.9f : 0.7f;
+    point.x = ComputerLine::ReleaseSideX(engine.cycle.bowlerSide, engine.cycle.currentBowlerHand,
+                                         point.x);
     return point;
 }
 

@@ -114,8 +114,6 @@ private:
     void FreezeSpinMarker();
     void MoveMarkerByPointer(Vector3 delta);
     void ClampMarker();
-    // A length roll: after a roll below 2 the next cannot be below 2.
-    int RollLength(int previous) const;
 
     GameEngine& engine;
 };

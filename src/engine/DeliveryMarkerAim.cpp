@@ -6,6 +6,7 @@
 
 #include "engine/BallCycle.h"
 #include "engine/BowlerZoom.h"
+#include "engine/ComputerLine.h"
 #include "engine/DeliveryMarker.h"
 #include "engine/GameEngine.h"
 #include "engine/PauseControl.h"
@@ -28,20 +29,6 @@ namespace {
 bool UserBowls() {
     return GameState::myTeamIndex == GameState::BowlingTeamIndex;
 }
-
-// The computer's line when it bowls straight: the band of x by bowler side and batsman hand.
-struct LineBand {
-    const char* bowlerSide;
-    const char* batsmanHand;
-    float from;
-    float to;
-};
-constexpr LineBand straightLines[] = {
-    {"left", "left", -0.15f, 0.0f},
-    {"left", "right", -0.6f, -0.2f},
-    {"right", "left", 0.2f, 0.6f},
-    {"right", "right", 0.0f, 0.15f},
-};
 
 constexpr float mouseAimRate = 0.02f;  // marker units per pixel
 constexpr float touchAimRateX = 0.02f;
@@ -76,39 +63,17 @@ void DeliveryMarker::ChooseBowlingSpot() {
     ChooseComputerLine();
 }
 
-int DeliveryMarker::RollLength(int previous) const {
-    return previous > 1 || previous < 0 ? Random::Range(0, 20) : Random::Range(3, 10);
-}
-
 void DeliveryMarker::ChooseComputerLength() {
     EngineScene& s = engine.scene;
     Transform* marker = s.bowlingSpotGO->transform;
-    const std::string& side = engine.cycle.bowlerSide;
-    int v = RollLength(computerLengthRoll);
-    computerLengthRoll = v;
-    Vector3 p = marker->position();
-    if (engine.cycle.currentBatsmanHand == "right") {
-        Vector3 max = s.RHBatsmanMaxBowlLimitGO->transform->position();
-        Vector3 min = s.RHBatsmanMinBowlLimitGO->transform->position();
-        p.x = Random::Range(max.x, min.x);
-        // A roll of 0 or 1 may pitch anywhere up to the far limit; the others stay 6 shorter.
-        float far = v <= 1 ? max.z : max.z - 6.0f;
-        p.z = Random::Range(far, Random::Range(far, min.z));
-        if (side == "right" && p.z < 6.0f && p.x < -0.5f) p.x += 0.5f;
-    } else {
-        Vector3 max = s.LHBatsmanMaxBowlLimitGO->transform->position();
-        Vector3 min = s.LHBatsmanMinBowlLimitGO->transform->position();
-        int w = RollLength(v);
-        computerLengthRoll = w;
-        p.x = Random::Range(min.x, max.x);
-        float inner = w <= 1 ? Random::Range(max.z, min.z) : Random::Range(max.z - 6.0f, min.z);
-        p.z = Random::Range(max.z - 6.0f, inner);
-        if (side == "left" && p.z < 6.0f && p.x > 0.5f) {
-            p.x -= 0.5f;
-            p.y += 0.05f;
-        }
-    }
-    marker->SetPosition(p);
+    const std::string& hand = engine.cycle.currentBatsmanHand;
+    computerLengthRoll = ComputerLine::RollLength(computerLengthRoll);
+    const bool right = hand == "right";
+    ComputerLine::Limits limits{
+        (right ? s.RHBatsmanMaxBowlLimitGO : s.LHBatsmanMaxBowlLimitGO)->transform->position(),
+        (right ? s.RHBatsmanMinBowlLimitGO : s.LHBatsmanMinBowlLimitGO)->transform->position()};
+    Vector3 p = ComputerLine::DrawSpot(hand, marker->position(), limits, computerLengthRoll);
+    marker->SetPosition(ComputerLine::Nudge(hand, engine.cycle.bowlerSide, p));
 }
 
 void DeliveryMarker::ChooseComputerLine() {
@@ -120,21 +85,20 @@ void DeliveryMarker::ChooseComputerLine() {
     int straight = ProtectedPrefs::GetInt(straightKey, 0);
     int atStumps = ProtectedPrefs::GetInt(stumpsKey, 0);
     // At most five straight balls an over, at most one of them at the stumps.
-    if (straight > 4 || a > 5) return;
-    if (a <= 1 && atStumps <= 0) {
+    ComputerLine::Straight choice = ComputerLine::ChooseStraight(a, straight, atStumps);
+    if (choice == ComputerLine::Straight::none) return;
+    if (choice == ComputerLine::Straight::stumps) {
         AIBowlToStump();
         ProtectedPrefs::SetInt(stumpsKey, atStumps + 1);
-    } else {
-        for (const auto& band : straightLines)
-            if (e.cycle.bowlerSide == band.bowlerSide &&
-                e.cycle.currentBatsmanHand == band.batsmanHand)
-                e.scene.bowlingSpotGO->transform->SetPositionX(Random::Range(band.from, band.to));
+    } else if (auto band =
+                   ComputerLine::StraightBand(e.cycle.bowlerSide, e.cycle.currentBatsmanHand)) {
+        e.scene.bowlingSpotGO->transform->SetPositionX(Random::Range(band->from, band->to));
     }
     ProtectedPrefs::SetInt(straightKey, straight + 1);
 }
 
 void DeliveryMarker::AIBowlToStump() {
-    engine.scene.bowlingSpotGO->transform->SetPosition({0.0f, 0.05f, 9.0f});
+    engine.scene.bowlingSpotGO->transform->SetPosition(ComputerLine::stumpSpot);
 }
 
 void DeliveryMarker::ShowBowlingMarker() {
