@@ -59,6 +59,7 @@ void LeaguePanel::ShowPanel() {
     matchFee = MatchFeeTable::GetMatchFee();
     SetText(ticketText, std::to_string(matchFee));
     ShowLeagueFixtures();
+    if (!ProtectedPrefs::Save()) Debug::LogError("League: progress could not be saved");
     RefreshPointsTable();
     SetActive(Panel, true);
     if (HomePanel* home = HomePanel::Instance()) home->HidePanel();
@@ -177,6 +178,7 @@ void LeaguePanel::NextButtonClicked() {
     Debug::Log("Ready to play Play off");
     HidePanel();
     DeleteLeagueInfo();
+    if (!ProtectedPrefs::Save()) Debug::LogError("League: progress could not be saved");
     AskInterstitial();
     if (LeaguePlayOffPanel* playOff = LeaguePlayOffPanel::Instance()) playOff->ShowPanel();
 }
@@ -265,6 +267,7 @@ void LeaguePanel::ResetLeague() {
     GameState::leagueMatchesPlayed = 0;
     GameState::leagueResults.clear();
     GameState::leagueMatchIndex = 0;
+    if (!ProtectedPrefs::Save()) Debug::LogError("League: progress could not be saved");
     HidePanel();
     if (HomePanel* home = HomePanel::Instance()) home->PlayLeagues();
 }

@@ -12,6 +12,7 @@
 #include "frontend/SceneLoadingPanel.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProtectedPrefs.h"
 #include "platform/ui/Text.h"
 #include "state/GameState.h"
 #include "state/SavedMatchStore.h"
@@ -24,6 +25,7 @@ void LeaguePlayOffPanel::ShowPanel() {
     if (LoadPlayOffBracket()) {
         LeaguePlayOffBracket::AdvancePlayOff();
         LoadPlayOffBracket();
+        if (!ProtectedPrefs::Save()) Debug::LogError("League: the bracket could not be saved");
     }
     if (PlayButtonText)
         PlayButtonText->text = SavedMatchStore::GetSavedMatchXml().empty() ? "Play" : "Continue";

@@ -56,6 +56,7 @@ void MatchFeesPanel::PayMatchFee() {
     UserDataStore::AddTickets(-matchFee);
     ProtectedPrefs::SetInt("PremierLeaguePaid", 1);
     ProtectedPrefs::SetInt("LeagueStagePayment", 1);
+    if (!ProtectedPrefs::Save()) Debug::LogError("League: the paid fee could not be saved");
     Hide();
     if (LeagueMatchDayPanel* day = LeagueMatchDayPanel::Instance()) day->Continue();
 }

@@ -5,6 +5,7 @@
 #include "frontend/HomePanel.h"
 #include "frontend/LeaguePanel.h"
 #include "frontend/LeagueSelectionPanel.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ProtectedPrefs.h"
 #include "platform/ui/Image.h"
@@ -42,6 +43,7 @@ void OverSelectionPanel::NextButtonClicked() {
     ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
     ProtectedPrefs::SetInt("PremierLeagueIndex", static_cast<int>(GameState::leagueCountry));
     ProtectedPrefs::SetInt("premierleaguemti", GameState::myTeamIndex);
+    if (!ProtectedPrefs::Save()) Debug::LogError("League: the new league could not be saved");
     if (LeaguePanel* hub = LeaguePanel::Instance()) hub->ShowPanel();
     HidePanel();
 }

@@ -106,6 +106,8 @@ void MatchSummaryPanel::LeagueResultStep(int u, int uw, int o, int ow) {
     if (!LeagueStoreReadable()) return;
     if (leagueMatchWon) Credit(AchievementType::WinLeagueMatch);
     UpdateLeagueAfterMatch(text, leagueWinnerIndex);
+    // On disk before the player can leave: the league survives the app closing here.
+    if (!ProtectedPrefs::Save()) Debug::LogError("League: progress could not be saved");
 }
 
 void MatchSummaryPanel::UpdateLeagueAfterMatch(const std::string& text, int winner) {
