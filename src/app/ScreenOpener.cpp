@@ -9,9 +9,9 @@
 #include "frontend/LeagueMatchDayPanel.h"
 #include "frontend/LeaguePanel.h"
 #include "frontend/LeagueSelectionPanel.h"
-#include "frontend/OverSelectionPanel.h"
 #include "frontend/LineupPanel.h"
 #include "frontend/MatchSettingsPanel.h"
+#include "frontend/OverSelectionPanel.h"
 #include "frontend/StorePanel.h"
 #include "frontend/TeamSelectionPanel.h"
 #include "match/GameCore.h"
@@ -32,9 +32,9 @@
 namespace {
 
 constexpr std::array<std::string_view, 21> kScreens{
-    "home",     "teams",   "lineup",   "store",     "settings", "popup",   "achievements",
-    "daily",    "wheel",   "profile",  "practice",  "toss",     "tosscall", "intro",
-    "summary",  "reward",  "leagues",  "leaguehub", "matchday", "matchfee", "playoff"};
+    "home",    "teams",  "lineup",  "store",     "settings", "popup",    "achievements",
+    "daily",   "wheel",  "profile", "practice",  "toss",     "tosscall", "intro",
+    "summary", "reward", "leagues", "leaguehub", "matchday", "matchfee", "playoff"};
 
 // A new league as a player sets it up: the league card, the fourth team of the first league,
 // 20 overs; the hub opens on its first fixtures.

@@ -124,7 +124,8 @@ void HomePanel::PlayLeagues() {
         GameState::pointsTableRows =
             LeagueStandings::LoadPointsTable(static_cast<int>(GameState::teams.size()));
         std::string rows;
-        for (const std::string& row : GameState::pointsTableRows) rows += (rows.empty() ? "" : ", ") + row;
+        for (const std::string& row : GameState::pointsTableRows)
+            rows += (rows.empty() ? "" : ", ") + row;
         Debug::Log("Points Table: " + rows);
         if (GameState::playOffStage > 0) {
             if (LeaguePlayOffPanel* playOff = LeaguePlayOffPanel::Instance()) playOff->ShowPanel();
@@ -139,7 +140,8 @@ void HomePanel::PlayLeagues() {
         return;
     }
     GameState::leagueCountry = LeagueOfStore();
-    Debug::Log("Read unplayed league: " + std::to_string(static_cast<int>(GameState::leagueCountry)));
+    Debug::Log("Read unplayed league: " +
+               std::to_string(static_cast<int>(GameState::leagueCountry)));
     LoadLeagueTeams();
     if (LeaguePanel* hub = LeaguePanel::Instance()) hub->ShowPanel();
 }

@@ -145,13 +145,15 @@ void LeaguePanel::CheckForNextMatch(int step) {
 
 void LeaguePanel::RefreshPointsTable() {
     const std::size_t teamCount = GameState::teams.size();
-    for (std::size_t i = 0; i < teamsInfos.size(); ++i) SetActive(teamsInfos[i].root, i < teamCount);
+    for (std::size_t i = 0; i < teamsInfos.size(); ++i)
+        SetActive(teamsInfos[i].root, i < teamCount);
     const std::vector<int> order = LeagueStandings::RankStandings(GameState::pointsTableRows);
     for (std::size_t i = 0; i < order.size() && i < teamsInfos.size(); ++i) {
         LeaguePointsTableTeamInfo& info = teamsInfos[i];
         const int t = order[i];
         const TeamRecord* team = GameState::Team(t);
-        const auto row = LeagueTexts::ParseRow(GameState::pointsTableRows[static_cast<std::size_t>(t)]);
+        const auto row =
+            LeagueTexts::ParseRow(GameState::pointsTableRows[static_cast<std::size_t>(t)]);
         if (!team || !row) {
             Debug::LogError("League: table row " + std::to_string(t) + " could not be shown");
             continue;
@@ -253,7 +255,8 @@ void LeaguePanel::ResetLeague() {
     GameState::FreeHit = false;
     GameState::resumeSavedMatch = false;
     SavedMatchStore::DeleteSavedMatch();
-    for (const char* key : {"LeagueStagePayment", "PremierLeagueTeamsSelected", "PremierLeaguePaid"})
+    for (const char* key :
+         {"LeagueStagePayment", "PremierLeagueTeamsSelected", "PremierLeaguePaid"})
         ProtectedPrefs::SetInt(key, 0);
     for (const char* key : {"PremierLeague", "PremierLeaguePlayOff", "PremierLeaguePointsTable",
                             "PremierLeagueMatchIndex", "PremierLeagueIndex"})

@@ -116,7 +116,8 @@ bool LeaguePlayOffBracket::AdvancePlayOff() {
     // Each pass decides one computer match or stops at the user's; at most the four matches.
     for (int guard = 0; guard < 8; ++guard) {
         if (b.stage < 1 || b.stage > 3) return false;
-        const std::vector<std::string> pairings = Pairings(b.rounds[static_cast<std::size_t>(b.stage - 1)]);
+        const std::vector<std::string> pairings =
+            Pairings(b.rounds[static_cast<std::size_t>(b.stage - 1)]);
         if (b.matchIndex >= static_cast<int>(pairings.size())) {
             b.matchIndex = 0;
             ++b.stage;

@@ -46,7 +46,8 @@ void LeaguePlayOffPanel::ShowRound(const std::string& round, std::array<Ref<Text
     const std::vector<std::string> pairings = LeagueTexts::Split(round, '|');
     for (std::size_t i = 0; i < pairings.size() && 2 * i < N; ++i) {
         for (int side = 0; side < 2; ++side) {
-            const auto team = GameState::Team(LeagueTexts::PairingSide(pairings[i], side).value_or(-1));
+            const auto team =
+                GameState::Team(LeagueTexts::PairingSide(pairings[i], side).value_or(-1));
             if (!team) continue;
             const std::size_t slot = 2 * i + static_cast<std::size_t>(side);
             if (names[slot]) names[slot]->text = team->abbr.value_or("");

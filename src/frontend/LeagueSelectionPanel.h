@@ -30,8 +30,7 @@ public:
     // One per league in LeagueCountry order.
     std::array<Ref<Image>, 3> leagues;
     std::array<std::string, 3> leagueInfo{"PAKISTAN SUPER CRICKET LEAGUE",
-                                          "INDIAN SUPER CRICKET LEAGUE",
-                                          "BANGLADESH SUPER LEAGUE"};
+                                          "INDIAN SUPER CRICKET LEAGUE", "BANGLADESH SUPER LEAGUE"};
     int selectedLeagueIndex = 0;
     int selectedTeamIndex = 0;
     std::vector<LeagueTeamInfo> leagueTeams;

@@ -138,7 +138,8 @@ std::vector<int> LeagueStandings::RankStandings(const std::vector<std::string>& 
         return x.rate > y.rate;
     });
     std::vector<int> order;
-    for (const Key& k : keys) order.push_back(k.team);
+    for (const Key& k : keys)
+        order.push_back(k.team);
     return order;
 }
 
@@ -183,14 +184,14 @@ void LeagueStandings::LoadLeagueProgress() {
             GameState::leagueResults = p->results;
             Debug::Log("Saved League: " + text);
         } else {
-            Debug::LogError("League: stored progress does not read, league starts empty: " +
-                            text);
+            Debug::LogError("League: stored progress does not read, league starts empty: " + text);
         }
     }
     if (ProtectedPrefs::HasKey("PremierLeagueOvers"))
         GameState::oversSelectedIndex = ProtectedPrefs::GetInt("PremierLeagueOvers");
     if (ProtectedPrefs::HasKey("PremierLeagueMatchIndex"))
-        GameState::leagueMatchIndex = std::max(0, ProtectedPrefs::GetInt("PremierLeagueMatchIndex"));
+        GameState::leagueMatchIndex =
+            std::max(0, ProtectedPrefs::GetInt("PremierLeagueMatchIndex"));
     if (hasProgress || !ProtectedPrefs::HasKey("PremierLeaguePlayOff")) return;
     const std::string text = ProtectedPrefs::GetString("PremierLeaguePlayOff");
     Debug::Log("Reading Play Off: " + text);
@@ -219,8 +220,8 @@ bool LeagueStandings::SimulateOtherFixture(const std::vector<std::string>& fixtu
     const auto a = sides.size() == 2 ? LeagueTexts::ParseInt(sides[0]) : std::nullopt;
     const auto b = sides.size() == 2 ? LeagueTexts::ParseInt(sides[1]) : std::nullopt;
     if (!a || !b || !GameState::Team(*a) || !GameState::Team(*b)) {
-        Debug::LogError("League: fixture " + std::to_string(index) + " does not read: " +
-                        fixtures[static_cast<std::size_t>(index)]);
+        Debug::LogError("League: fixture " + std::to_string(index) +
+                        " does not read: " + fixtures[static_cast<std::size_t>(index)]);
         return false;
     }
     if (*a == GameState::myTeamIndex || *b == GameState::myTeamIndex) return false;

@@ -126,8 +126,7 @@ std::optional<Progress> ParseProgress(std::string_view text) {
     const auto stage = ParseInt(f[0]);
     const auto team = ParseInt(f[1]);
     const auto played = ParseInt(f[2]);
-    if (!stage || !team || !played || *stage < 0 || *team < 0 || *played < 0)
-        return std::nullopt;
+    if (!stage || !team || !played || *stage < 0 || *team < 0 || *played < 0) return std::nullopt;
     const auto winners = Entries(f[3], '$');
     const auto results = Entries(f[4], '&');
     if (!winners || !results) return std::nullopt;
@@ -168,8 +167,7 @@ std::optional<Bracket> ParseBracket(std::string_view text) {
 
 std::string FormatBracket(const Bracket& b) {
     return std::to_string(b.stage) + "&" + std::to_string(b.myTeam) + "&" +
-           std::to_string(b.matchIndex) + "&" + b.rounds[0] + "#" + b.rounds[1] + "#" +
-           b.rounds[2];
+           std::to_string(b.matchIndex) + "&" + b.rounds[0] + "#" + b.rounds[1] + "#" + b.rounds[2];
 }
 
 std::optional<int> PairingSide(std::string_view pairing, int side) {

@@ -11,7 +11,8 @@ class TournamentFailedPanel : public Singleton<TournamentFailedPanel> {
 public:
     Ref<GameObject> Panel;
     Ref<Image> Cup;
-    // False at creation (the scene builds the card hidden); set by the match end when the user's league is over without the title.
+    // False at creation (the scene builds the card hidden); set by the match end when the user's
+    // league is over without the title.
     bool CanShow = false;
 
     void ShowPanel();

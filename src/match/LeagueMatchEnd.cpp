@@ -37,7 +37,8 @@ void MatchSummaryPanel::Credit(AchievementType type) {
 
 bool MatchSummaryPanel::LeagueStoreReadable() {
     const int teamCount = static_cast<int>(GameState::teams.size());
-    if (!GameState::Team(GameState::myTeamIndex) || !GameState::Team(GameState::opponentTeamIndex)) {
+    if (!GameState::Team(GameState::myTeamIndex) ||
+        !GameState::Team(GameState::opponentTeamIndex)) {
         Debug::LogError("League: the match's teams are not loaded; the league is left as it was");
         return false;
     }
@@ -45,8 +46,10 @@ bool MatchSummaryPanel::LeagueStoreReadable() {
         const std::string stored = ProtectedPrefs::GetString("PremierLeaguePlayOff");
         if (!LeagueTexts::ParseBracket(GameState::leagueProgress) ||
             !LeagueTexts::ParseBracket(stored)) {
-            Debug::LogError("League: the play-off bracket does not read; the league is left as "
-                            "it was: " + GameState::leagueProgress);
+            Debug::LogError(
+                "League: the play-off bracket does not read; the league is left as "
+                "it was: " +
+                GameState::leagueProgress);
             return false;
         }
         GameState::leagueProgress = stored;
@@ -54,8 +57,10 @@ bool MatchSummaryPanel::LeagueStoreReadable() {
     }
     if (ProtectedPrefs::HasKey("PremierLeague") &&
         !LeagueTexts::ParseProgress(ProtectedPrefs::GetString("PremierLeague"))) {
-        Debug::LogError("League: the stored progress does not read; the league is left as it "
-                        "was: " + ProtectedPrefs::GetString("PremierLeague"));
+        Debug::LogError(
+            "League: the stored progress does not read; the league is left as it "
+            "was: " +
+            ProtectedPrefs::GetString("PremierLeague"));
         return false;
     }
     std::vector<std::string> rows(static_cast<std::size_t>(teamCount), LeagueTexts::emptyRow);
@@ -64,8 +69,10 @@ bool MatchSummaryPanel::LeagueStoreReadable() {
         const std::vector<std::string> stored = LeagueTexts::Split(text, '|');
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (i >= stored.size() || !LeagueTexts::ParseRow(stored[i])) {
-                Debug::LogError("League: the stored points table does not read; the league is "
-                                "left as it was: " + text);
+                Debug::LogError(
+                    "League: the stored points table does not read; the league is "
+                    "left as it was: " +
+                    text);
                 return false;
             }
             rows[i] = stored[i];
@@ -97,7 +104,8 @@ void MatchSummaryPanel::LeagueResultStep(int u, int uw, int o, int ow) {
         leagueMatchWon = true;
         leagueWinnerIndex = GameState::myTeamIndex;
         if (GameState::meFirstBatting == 1)
-            text = u == o ? "You WON by Net Run Rate" : "You WON by " + std::to_string(u - o) + " runs.";
+            text = u == o ? "You WON by Net Run Rate"
+                          : "You WON by " + std::to_string(u - o) + " runs.";
         else
             text = uw >= wickets ? "You WON by Net Run Rate"
                                  : "You WON by " + std::to_string(wickets - uw) + " wickets.";

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HomeSetupScreens.h"
 #include "scenes/MenuLook.h"
 
 namespace {
@@ -31,14 +32,8 @@ const Color kRowNormal = HexColor(0xf4f7fd);
 const Color kRowMine = HexColor(0xffe8a3);
 const Color kBox = HexColor(0xe3eaf6);
 
-template <class T>
-T* PanelComponent(const char* name) {
-    return GameObject::Create(name)->AddComponent<T>();
-}
-
-GameObject* RootOf(const Ui::Widget& card) {
-    return card.transform()->parent()->gameObject;
-}
+using HomeSetupScreens::PanelComponent;
+using HomeSetupScreens::RootOf;
 
 Text* LabelOf(const Ui::Widget& widget) {
     return widget.transform()->Find("Label")->gameObject->GetComponent<Text>();
@@ -71,7 +66,11 @@ Ui::Widget Primary(const Ui::Widget& card, std::string_view label, std::function
 Ui::Widget TicketBadge(const Ui::Widget& parent, float x, float y, Text*& amount) {
     Ui::Widget chip = Ui::Image(parent, "TicketBadge", "UI/Chip").Size(150, 50).Pos(x, y);
     chip.RaycastTarget(false);
-    Ui::Image(chip, "Icon", "UI/Ticket").Anchor({0.0f, 0.5f}).Size(40, 40).Pos(8, 0).RaycastTarget(false);
+    Ui::Image(chip, "Icon", "UI/Ticket")
+        .Anchor({0.0f, 0.5f})
+        .Size(40, 40)
+        .Pos(8, 0)
+        .RaycastTarget(false);
     amount = MenuLook::Caption(chip, "Value", "0", 24, MenuLook::ink, {90, 50})
                  .Anchor({0.0f, 0.5f})
                  .Pos(56, 0)
@@ -207,9 +206,9 @@ void BuildLeagueHub(const Ui::Widget& canvas) {
         info.root = row.gameObject();
         info.background = row.Get<Image>();
         info.teamLogo = Flag(row, "Flag", {40, 24}, -310, 0);
-        info.teamName = Label(row, "Name", "", 15, MenuLook::ink, {240, 30}, -160, 0,
-                              TextAnchor::MiddleLeft);
-        Ref<Text>* fields[] = {&info.played, &info.won, &info.lost, &info.tied,
+        info.teamName =
+            Label(row, "Name", "", 15, MenuLook::ink, {240, 30}, -160, 0, TextAnchor::MiddleLeft);
+        Ref<Text>* fields[] = {&info.played, &info.won,    &info.lost, &info.tied,
                                &info.nr,     &info.points, &info.netRR};
         for (int c = 0; c < 7; ++c)
             *fields[c] = Label(row, std::string("Col") + std::to_string(c), "", 15, MenuLook::ink,
@@ -257,8 +256,8 @@ void BuildMatchDay(const Ui::Widget& canvas) {
         info.background = row.Get<Image>();
         info.rank = Label(row, "Rank", "", 15, MenuLook::ink, {40, 30}, -170, 0);
         info.teamLogo = Flag(row, "Flag", {40, 24}, -115, 0);
-        info.teamName = Label(row, "Name", "", 15, MenuLook::ink, {160, 30}, 0, 0,
-                              TextAnchor::MiddleLeft);
+        info.teamName =
+            Label(row, "Name", "", 15, MenuLook::ink, {160, 30}, 0, 0, TextAnchor::MiddleLeft);
         info.points = Label(row, "Points", "", 15, MenuLook::ink, {60, 30}, 160, 0);
         day->tableInfos.push_back(info);
     }
@@ -320,7 +319,11 @@ void BuildTournamentFailed(const Ui::Widget& canvas) {
     Ui::Widget card = MenuLook::CardPanel(canvas, "TournamentFailed", "LEAGUE OVER", {760, 420});
     auto* failed = PanelComponent<TournamentFailedPanel>("TournamentFailedPanel");
     failed->Panel = RootOf(card);
-    failed->Cup = Ui::Image(card, "Cup", "UI/Medal").Size(110, 110).Pos(0, 40).RaycastTarget(false).Get<Image>();
+    failed->Cup = Ui::Image(card, "Cup", "UI/Medal")
+                      .Size(110, 110)
+                      .Pos(0, 40)
+                      .RaycastTarget(false)
+                      .Get<Image>();
     Label(card, "Message", "YOUR TEAM IS OUT OF THE LEAGUE", 22, MenuLook::ink, {680, 34}, 0, -50);
     MenuLook::PrimaryButton(card, "HomeButton", "HOME", kFooterButton)
         .Pos(0, -130)

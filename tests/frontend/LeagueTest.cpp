@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RewardsFixture.h"
 #include "frontend/LeagueMatchDayPanel.h"
 #include "frontend/LeaguePanel.h"
 #include "frontend/LeaguePlayOffBracket.h"
@@ -24,7 +25,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "state/LoadTeamData.h"
-#include "RewardsFixture.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ TEST(LeagueTexts, NetRunRateTexts) {
                           {std::numeric_limits<double>::quiet_NaN(), "0"},
                           {std::numeric_limits<double>::infinity(), "0"},
                           {12.34567, "+12.346"}};
-    for (const Case& c : cases) EXPECT_EQ(LeagueTexts::NetRunRateText(c.rate), c.text) << c.rate;
+    for (const Case& c : cases)
+        EXPECT_EQ(LeagueTexts::NetRunRateText(c.rate), c.text) << c.rate;
     // A side that has faced no overs counts its quotient as 0, not as infinity.
     LeagueTexts::Row row;
     row.runsScored = 30;
@@ -133,9 +134,9 @@ TEST_F(LeagueTest, TableRecordsWinsTiesAndOversOfBothSides) {
 }
 
 TEST_F(LeagueTest, EqualPointsRankByNetRunRateAndKeepOrderWhenLevel) {
-    const auto rows = Rows({"1&0&1&0&0&0&-0.100&0&0&0&0", "1&1&0&0&0&2&0&0&0&0&0",
-                            "1&1&0&0&0&2&+0.500&0&0&0&0", "1&0&1&0&0&0&-0.100&0&0&0&0",
-                            "1&1&0&0&0&2&0&0&0&0&0"});
+    const auto rows =
+        Rows({"1&0&1&0&0&0&-0.100&0&0&0&0", "1&1&0&0&0&2&0&0&0&0&0", "1&1&0&0&0&2&+0.500&0&0&0&0",
+              "1&0&1&0&0&0&-0.100&0&0&0&0", "1&1&0&0&0&2&0&0&0&0&0"});
     EXPECT_EQ(LeagueStandings::RankStandings(rows), (std::vector<int>{2, 1, 4, 0, 3}));
 }
 
@@ -214,7 +215,8 @@ TEST_F(LeagueTest, PlayOffWinnerIsAlwaysOneOfTheTwoTeams) {
     EXPECT_GT(wins[1], 50);
     // Stage 1 never has an upset: the better ranking wins.
     GameState::teams[1].ranking = "4";
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(LeaguePlayOffBracket::SimulatePlayOffWinner(0, 1, 1), 0);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(LeaguePlayOffBracket::SimulatePlayOffWinner(0, 1, 1), 0);
 }
 
 TEST_F(LeagueTest, BracketOfUserThirdWhoLosesTheFirstQualifier) {
@@ -222,9 +224,9 @@ TEST_F(LeagueTest, BracketOfUserThirdWhoLosesTheFirstQualifier) {
     LoadTeamData::Instance()->LoadLeagueTeams("Schedule/PSLMatches");
     GameState::myTeamIndex = 3;
     // Table order 2, 3, 0, 5, 1, 4.
-    GameState::pointsTableRows = Rows({"10&5&5&0&0&10&0&0&0&0&0", "10&2&8&0&0&4&0&0&0&0&0",
-                                       "10&8&2&0&0&16&0&0&0&0&0", "10&7&3&0&0&14&0&0&0&0&0",
-                                       "10&1&9&0&0&2&0&0&0&0&0", "10&4&6&0&0&8&0&0&0&0&0"});
+    GameState::pointsTableRows =
+        Rows({"10&5&5&0&0&10&0&0&0&0&0", "10&2&8&0&0&4&0&0&0&0&0", "10&8&2&0&0&16&0&0&0&0&0",
+              "10&7&3&0&0&14&0&0&0&0&0", "10&1&9&0&0&2&0&0&0&0&0", "10&4&6&0&0&8&0&0&0&0&0"});
     ASSERT_TRUE(LeaguePlayOffBracket::CreatePlayOffBracket());
     EXPECT_EQ(ProtectedPrefs::GetString("PremierLeaguePlayOff"), "1&3&0&2-3|0-5##");
     EXPECT_TRUE(LeaguePlayOffBracket::AdvancePlayOff());
@@ -244,9 +246,9 @@ TEST_F(LeagueTest, FeeIsPaidOnlyWhenTheTicketsCoverIt) {
         int left;
         bool feePanel, paid, lineup;
     };
-    const Case cases[] = {{100, 0, 60, true, true, true},     // paid
-                          {10, 0, 10, true, false, false},    // insufficient
-                          {10, 1, 10, false, false, true}};   // play-off: no fee
+    const Case cases[] = {{100, 0, 60, true, true, true},    // paid
+                          {10, 0, 10, true, false, false},   // insufficient
+                          {10, 1, 10, false, false, true}};  // play-off: no fee
     for (const Case& c : cases) {
         NewLeague(0, 0);
         SetWallet(0, c.tickets);
@@ -304,8 +306,7 @@ TEST_F(LeagueTest, TiedMatchIsTheUsersWinAndCountsOncePerMatch) {
     EXPECT_NE(std::find(summary->credited.begin(), summary->credited.end(),
                         AchievementCredit{AchievementType::WinLeagueMatch}),
               summary->credited.end());
-    EXPECT_EQ(ProtectedPrefs::GetString("PremierLeague"),
-              "0|0|1|0$|You WON by Net Run Rate&");
+    EXPECT_EQ(ProtectedPrefs::GetString("PremierLeague"), "0|0|1|0$|You WON by Net Run Rate&");
     // The summary opening again at the same match's end changes nothing.
     const std::string table = ProtectedPrefs::GetString("PremierLeaguePointsTable");
     summary->ShowPanel();
@@ -329,7 +330,8 @@ TEST_F(LeagueTest, WholeLeaguePlayedToTheTitleAcrossRestarts) {
     // The round-robin is over: every fixture was recorded, the user's team tops the table.
     auto rows = LeagueStandings::LoadPointsTable(6);
     int played = 0;
-    for (const std::string& row : rows) played += LeagueTexts::ParseRow(row)->played;
+    for (const std::string& row : rows)
+        played += LeagueTexts::ParseRow(row)->played;
     EXPECT_EQ(played, 60);
     EXPECT_EQ(LeagueTexts::ParseRow(rows[0])->points, 20);
     EXPECT_EQ(LeagueTexts::KindOfPlayOff(ProtectedPrefs::GetString("PremierLeaguePlayOff")),
