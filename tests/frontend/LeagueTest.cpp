@@ -20,6 +20,8 @@
 #include "frontend/MatchFeesPanel.h"
 #include "frontend/OverSelectionPanel.h"
 #include "frontend/Popup.h"
+#include "frontend/TournamentFailedPanel.h"
+#include "match/MatchPanels.h"
 #include "match/MatchSummaryPanel.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -360,12 +362,19 @@ TEST_F(LeagueTest, WholeLeaguePlayedToTheTitleAcrossRestarts) {
 }
 
 TEST_F(LeagueTest, FifthPlaceEndsTheLeagueAsFailed) {
+    // The match scene's card, as leaving the match finds it.
+    auto* failed = GameObject::Create("Failed")->AddComponent<TournamentFailedPanel>();
+    failed->Panel = GameObject::Create("FailedCard");
+    failed->HidePanel();
+    EXPECT_FALSE(MatchPanels::ShowTournamentFailed());
     NewLeague(0, 0);
     for (int match = 0; match < 10; ++match) {
         LeaguePanel::Instance()->ShowPanel();
         PlayMatch(100, 200);
     }
     EXPECT_TRUE(MatchSummaryPanel::Instance()->leagueFailed);
+    EXPECT_TRUE(MatchPanels::ShowTournamentFailed());
+    EXPECT_TRUE(failed->Panel->activeSelf());
     EXPECT_FALSE(ProtectedPrefs::HasKey("PremierLeague"));
     EXPECT_FALSE(ProtectedPrefs::HasKey("PremierLeaguePlayOff"));
 }
