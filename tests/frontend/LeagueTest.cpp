@@ -316,6 +316,23 @@ TEST_F(LeagueTest, TiedMatchIsTheUsersWinAndCountsOncePerMatch) {
     EXPECT_EQ(ProtectedPrefs::GetString("PremierLeaguePointsTable"), table);
 }
 
+TEST_F(LeagueTest, OnlyALostPlayOffMatchClearsThePaidFlag) {
+    NewLeague(0, 0);
+    ProtectedPrefs::SetInt("PremierLeaguePaid", 1);
+    PlayMatch(100, 150);
+    EXPECT_EQ(ProtectedPrefs::GetInt("PremierLeaguePaid"), 1);
+    EXPECT_EQ(ProtectedPrefs::GetString("PremierLeague"), "0|0|1|2$|IEG WON by 3 wickets.&");
+    // A first qualifier lost: into the second qualifier, its winner opens the final.
+    ProtectedPrefs::DeleteKey("PremierLeague");
+    ProtectedPrefs::SetString("PremierLeaguePlayOff", "1&0&0&0-1|2-3##");
+    Home()->PlayLeagues();
+    ASSERT_TRUE(LeaguePlayOffPanel::Instance()->Panel->activeSelf());
+    EXPECT_EQ(GameState::opponentTeamIndex, 1);
+    PlayMatch(100, 150);
+    EXPECT_EQ(ProtectedPrefs::GetInt("PremierLeaguePaid"), 0);
+    EXPECT_EQ(ProtectedPrefs::GetString("PremierLeaguePlayOff"), "1&0&1&0-1|2-3#0-#1-");
+}
+
 // A whole league: the user wins every match, restarting the process between any two; the table
 // and the bracket come back from the store each time, and the final crowns the user.
 TEST_F(LeagueTest, WholeLeaguePlayedToTheTitleAcrossRestarts) {
