@@ -1,7 +1,7 @@
 // The screen that closes a match: the result in words, both innings' scores with their two best
 // batsmen and the other side's two best bowlers, the man of the match. Opening it credits the
-// result's achievements, once per match however often it opens; its continue button opens the
-// match-complete reward.
+// result's achievements and, in the premier league, moves the league on (LeagueMatchEnd.cpp),
+// once per match however often it opens; its continue button opens the match-complete reward.
 #pragma once
 
 #include <array>
