@@ -6,8 +6,12 @@
 
 #include "app/FinishedMatch.h"
 #include "frontend/HomePanel.h"
+#include "frontend/LeagueMatchDayPanel.h"
+#include "frontend/LeaguePanel.h"
+#include "frontend/LeagueSelectionPanel.h"
 #include "frontend/LineupPanel.h"
 #include "frontend/MatchSettingsPanel.h"
+#include "frontend/OverSelectionPanel.h"
 #include "frontend/StorePanel.h"
 #include "frontend/TeamSelectionPanel.h"
 #include "match/GameCore.h"
@@ -16,6 +20,7 @@
 #include "match/MatchSummaryPanel.h"
 #include "match/TossPanel.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProtectedPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -28,9 +33,34 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kScreens{
-    "home",  "teams",   "lineup",   "store", "settings", "popup", "achievements", "daily",
-    "wheel", "profile", "practice", "toss",  "tosscall", "intro", "summary",      "reward"};
+constexpr std::array<std::string_view, 21> kScreens{
+    "home",    "teams",  "lineup",  "store",     "settings", "popup",    "achievements",
+    "daily",   "wheel",  "profile", "practice",  "toss",     "tosscall", "intro",
+    "summary", "reward", "leagues", "leaguehub", "matchday", "matchfee", "playoff"};
+
+// A new league as a player sets it up: the league card, the fourth team of the first league,
+// 20 overs; the hub opens on its first fixtures.
+void SetUpLeague(HomePanel& home, bool choiceOnly) {
+    home.PlayLeagues();
+    if (choiceOnly) return;
+    if (LeagueSelectionPanel* choice = LeagueSelectionPanel::Instance()) {
+        choice->ChangeMyLeagueTeam(3);
+        choice->NextButtonClicked();
+    }
+    if (OverSelectionPanel* overs = OverSelectionPanel::Instance()) {
+        overs->SelectOvers(1);
+        overs->NextButtonClicked();
+    }
+}
+
+// A round-robin just ended with the user's team third: the bracket as the hub creates it.
+void SetUpPlayOff(HomePanel& home) {
+    ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
+    ProtectedPrefs::SetInt("PremierLeagueIndex", 0);
+    ProtectedPrefs::SetInt("premierleaguemti", 3);
+    ProtectedPrefs::SetString("PremierLeaguePlayOff", "1&3&0&2-0|3-5##");
+    home.PlayLeagues();
+}
 
 // The screens of the match scene: a new quick match opens on its fly-over.
 bool InMatchScene(std::string_view name) {
@@ -135,6 +165,17 @@ void ScreenOpener::Open(std::string_view name) {
     }
     HomePanel* home = HomePanel::Instance();
     if (!home) return;
+    if (name == "playoff") SetUpPlayOff(*home);
+    if (name == "leagues" || name == "leaguehub" || name == "matchday" || name == "matchfee") {
+        SetUpLeague(*home, name == "leagues");
+    }
+    if (name == "matchday" || name == "matchfee") {
+        // The match day as the hub's play opens it, whatever the new player's balance.
+        if (LeaguePanel* hub = LeaguePanel::Instance()) hub->HidePanel();
+        if (LeagueMatchDayPanel* day = LeagueMatchDayPanel::Instance()) day->ShowPanel();
+    }
+    if (name == "matchfee")
+        if (LeagueMatchDayPanel* day = LeagueMatchDayPanel::Instance()) day->NextButtonClicked();
     const bool toss = name == "toss" || name == "tosscall";
     if (name == "teams" || name == "lineup" || toss) home->PlayQuickPlay();
     if (name == "lineup" || toss) {

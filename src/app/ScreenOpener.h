@@ -5,7 +5,9 @@
 // swipe and a call as a player makes them, then the outcome); `profile` starts on the start-up
 // scene past the splash instead. `intro` starts a new quick match in the match scene (its
 // fly-over and card); `summary` and `reward` show the screens that close a finished one.
-// Nothing is stored beyond what the screen itself stores.
+// `leagues` opens the league choice; `leaguehub`, `matchday` and `matchfee` set a new league up
+// as a player does and show the hub, the match day and the fee; `playoff` stores a bracket just
+// created and opens it. Nothing else is stored beyond what the screen itself stores.
 #pragma once
 
 #include <string_view>

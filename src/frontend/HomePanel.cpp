@@ -7,6 +7,10 @@
 #include "frontend/BackNavigation.h"
 #include "frontend/DailyRewardUI7Days.h"
 #include "frontend/GameSettingsPanel.h"
+#include "frontend/LeaguePanel.h"
+#include "frontend/LeaguePlayOffPanel.h"
+#include "frontend/LeagueSelectionPanel.h"
+#include "frontend/LeagueStandings.h"
 #include "frontend/MainMenuAAAAnimator.h"
 #include "frontend/PlayerStatsPanel.h"
 #include "frontend/SceneLoadingPanel.h"
@@ -74,12 +78,16 @@ void HomePanel::RefreshPlayerProfile() {
     playerCountryImage.Show(ProtectedPrefs::GetString("PlayerCountryAbbr"));
 }
 
-// The league screens come with the league hub; until then the card shows its empty face.
 void HomePanel::RefreshHomeLeagueCard() {
     const bool running = ProtectedPrefs::GetInt("PremierLeagueTeamsSelected", 0) == 1;
-    if (ContinuePlaying) ContinuePlaying->SetActive(false);
-    if (NoLeagueGO) NoLeagueGO->SetActive(true);
-    if (running && leagueName) leagueName->text = "Premier League";
+    if (ContinuePlaying) ContinuePlaying->SetActive(running);
+    if (NoLeagueGO) NoLeagueGO->SetActive(!running);
+    if (!running) return;
+    GameState::myTeamIndex = ProtectedPrefs::GetInt("premierleaguemti", 0);
+    GameState::leagueCountry = LeagueOfStore();
+    LoadLeagueTeams();
+    if (leagueName) leagueName->text = LeagueStandings::LeagueTitle();
+    if (const TeamRecord* mine = GameState::Team(GameState::myTeamIndex)) leagueLogo.Show(*mine);
 }
 
 void HomePanel::PlayQuickPlay() {
@@ -102,7 +110,55 @@ void HomePanel::PlayQuickPlay() {
 }
 
 void HomePanel::PlayLeagues() {
-    AndroidToast::ShowToast(kNotInThisBuild, false);
+    GameState::gameMode = GameMode::premierLeague;
+    ShowPlayer(false);
+    GameState::matchFormat = "oneday";
+    const bool stored = ProtectedPrefs::HasKey("PremierLeague") ||
+                        ProtectedPrefs::HasKey("PremierLeaguePlayOff") ||
+                        !SavedMatchStore::GetSavedMatchXml().empty();
+    if (stored) {
+        GameState::leagueCountry = LeagueOfStore();
+        Debug::Log("League type " + std::to_string(static_cast<int>(GameState::leagueCountry)));
+        LoadLeagueTeams();
+        LeagueStandings::LoadLeagueProgress();
+        GameState::pointsTableRows =
+            LeagueStandings::LoadPointsTable(static_cast<int>(GameState::teams.size()));
+        std::string rows;
+        for (const std::string& row : GameState::pointsTableRows)
+            rows += (rows.empty() ? "" : ", ") + row;
+        Debug::Log("Points Table: " + rows);
+        if (GameState::playOffStage > 0) {
+            if (LeaguePlayOffPanel* playOff = LeaguePlayOffPanel::Instance()) playOff->ShowPanel();
+            return;
+        }
+        if (LeaguePanel* hub = LeaguePanel::Instance()) hub->ShowPanel();
+        return;
+    }
+    HidePanel();
+    if (ProtectedPrefs::GetInt("PremierLeagueTeamsSelected", 0) != 1) {
+        if (LeagueSelectionPanel* choice = LeagueSelectionPanel::Instance()) choice->ShowPanel();
+        return;
+    }
+    GameState::leagueCountry = LeagueOfStore();
+    Debug::Log("Read unplayed league: " +
+               std::to_string(static_cast<int>(GameState::leagueCountry)));
+    LoadLeagueTeams();
+    if (LeaguePanel* hub = LeaguePanel::Instance()) hub->ShowPanel();
+}
+
+LeagueCountry HomePanel::LeagueOfStore() {
+    const int stored = ProtectedPrefs::GetInt("PremierLeagueIndex", 0);
+    if (stored < 0 || stored > 2) {
+        Debug::LogError("Home: stored league kind " + std::to_string(stored) +
+                        " is not a league, the first is used");
+        return LeagueCountry::PAK;
+    }
+    return static_cast<LeagueCountry>(stored);
+}
+
+void HomePanel::LoadLeagueTeams() {
+    if (LoadTeamData* loader = LoadTeamData::Instance())
+        loader->LoadLeagueTeams(LeagueStandings::ScheduleResource());
 }
 
 void HomePanel::PlayTournament() {

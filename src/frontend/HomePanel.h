@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frontend/FlagView.h"
+#include "state/GameState.h"
 #include "state/Singleton.h"
 
 class AchievementListUI;
@@ -53,4 +54,9 @@ public:
 
 private:
     void ShowPlayer(bool on);
+    // The stored league kind ("PremierLeagueIndex"); an unknown value is logged and gives the
+    // first league.
+    static LeagueCountry LeagueOfStore();
+    // The current league's teams and schedule into GameState::teams.
+    static void LoadLeagueTeams();
 };

@@ -1,6 +1,9 @@
 // Line-up: rows, rename, check and the start of the match.
 #include "frontend/LineupPanel.h"
 
+#include "frontend/LeagueMatchDayPanel.h"
+#include "frontend/LeaguePlayOffPanel.h"
+
 #include <cctype>
 #include <string>
 
@@ -120,8 +123,14 @@ void LineupPanel::Back() {
     if (QVAdManager* ads = QVAdManager::Instance()) ads->ShowInterstitial(false);
     if (GameState::gameMode == GameMode::quickMatch) {
         if (MatchSettingsPanel* settings = MatchSettingsPanel::Instance()) settings->ShowPanel();
+    } else if (GameState::gameMode == GameMode::premierLeague) {
+        // Back to where the league match was chosen: the match day, or the bracket.
+        if (GameState::playOffStage >= 1) {
+            if (LeaguePlayOffPanel* playOff = LeaguePlayOffPanel::Instance()) playOff->ShowPanel();
+        } else if (LeagueMatchDayPanel* day = LeagueMatchDayPanel::Instance()) {
+            day->ShowPanel();
+        }
     } else if (HomePanel* home = HomePanel::Instance()) {
-        // The league screens are not in this build; no mode may leave a blank screen.
         home->ShowPanel();
     }
     HidePanel();

@@ -1,6 +1,8 @@
 // The yes/no dialog: each type's texts and handlers as a table row.
 #include "frontend/Popup.h"
 
+#include "frontend/LeaguePanel.h"
+
 #include <string>
 
 #include "frontend/HomePanel.h"
@@ -79,9 +81,11 @@ void Popup::OpenTicketStoreFromPopup() {
     if (StorePanel* store = StorePanel::Instance()) store->ShowPanel(true);
 }
 
-// The league hub that owns the reset is not in this build yet.
 void Popup::ConfirmResetLeague() {
-    Debug::LogWarning("Popup: no league hub in this scene; the league was not reset");
+    if (LeaguePanel* hub = LeaguePanel::Instance())
+        hub->ResetLeague();
+    else
+        Debug::LogWarning("Popup: no league hub in this scene; the league was not reset");
 }
 
 void Popup::ConfirmExitGame() {

@@ -2,6 +2,8 @@
 // marked below), does nothing and reports nothing back.
 #include "match/MatchPanels.h"
 
+#include "frontend/LeagueStandings.h"
+#include "frontend/TournamentFailedPanel.h"
 #include "match/BattingControls.h"
 #include "match/BowlingControls.h"
 #include "match/DRSPanel.h"
@@ -263,7 +265,7 @@ void PlayCommentary(const std::string&) {}
 void PlayEffect(const std::string&) {}
 void RemoveGameSounds() {}
 
-// ---- [device] back key, ads, league and tournament (not built yet) ----------------------------
+// ---- [device] back key, ads (not built yet), league and tournament ----------------------------
 
 void LiftBackKeyBlock() {}
 void EnableBackKey() {}
@@ -271,9 +273,18 @@ void ClearBackKey() {}
 bool ShowExitAd() {
     return false;
 }
+// A league lost at this match's end shows its card in place of the way home.
 bool ShowTournamentFailed() {
-    return false;
+    TournamentFailedPanel* failed = TournamentFailedPanel::Instance();
+    if (!failed || !failed->CanShow) return false;
+    failed->ShowPanel();
+    return true;
 }
-void LoadLeagueProgress() {}
+void LoadLeagueProgress() {
+    LeagueStandings::LoadLeagueProgress();
+    GameState::pointsTableRows =
+        LeagueStandings::LoadPointsTable(static_cast<int>(GameState::teams.size()));
+    GameState::leagueFixtureList = LeagueStandings::Fixtures();
+}
 
 }  // namespace MatchPanels

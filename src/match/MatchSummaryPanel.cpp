@@ -65,6 +65,9 @@ void MatchSummaryPanel::ShowMatchResult() {
     if (!GameState::matchSummaryApplied) {
         GameState::matchSummaryApplied = true;
         CreditAchievements();
+        if (GameState::gameMode == GameMode::premierLeague)
+            LeagueResultStep(mine->currentMatchScores, mine->currentMatchWickets,
+                             theirs->currentMatchScores, theirs->currentMatchWickets);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/HomeSetupScreens.h"
+#include "scenes/LeagueScreens.h"
 #include "scenes/MenuLook.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/SettingsScreen.h"
@@ -247,6 +248,12 @@ HomePanel* HomeScene::Build() {
     HomeSetupScreens::BuildLineup(canvas);
     HomeSetupScreens::BuildUnfinishedMatch(canvas);
     TossScreen::Build(canvas, backdrop.gameObject());
+    LeagueScreens::BuildLeagueSelection(canvas);
+    LeagueScreens::BuildOverSelection(canvas);
+    LeagueScreens::BuildLeagueHub(canvas);
+    LeagueScreens::BuildMatchDay(canvas);
+    LeagueScreens::BuildMatchFees(canvas);
+    LeagueScreens::BuildPlayOff(canvas);
     BuildStats(canvas);
     RewardScreens::BuildAchievements(canvas, home, markers.achievements);
     const RewardsConfig rewards = RewardsConfig::Load();

@@ -25,16 +25,8 @@ constexpr float kPitchY = -138;
 const Color kSelected = HexColor(0x3a80ee);
 const Color kUnselected = HexColor(0xeef3fb);
 
-// The panel's component lives on an object of its own that stays active, so it is created
-// (and found as the scene's instance) while its screen is hidden.
-template <class T>
-T* PanelComponent(const char* name) {
-    return GameObject::Create(name)->AddComponent<T>();
-}
-
-GameObject* RootOf(const Ui::Widget& card) {
-    return card.transform()->parent()->gameObject;
-}
+using HomeSetupScreens::PanelComponent;
+using HomeSetupScreens::RootOf;
 
 void Footer(const Ui::Widget& card, std::function<void()> back, std::string_view nextLabel,
             std::function<void()> next) {
@@ -80,6 +72,10 @@ TeamPanelTeam TeamCard(const Ui::Widget& card, const char* name, const char* cap
 }  // namespace
 
 namespace HomeSetupScreens {
+
+GameObject* RootOf(const Ui::Widget& card) {
+    return card.transform()->parent()->gameObject;
+}
 
 std::vector<Ref<Image>> OptionRow(const Ui::Widget& card, const char* name, int count, float y,
                                   float width, std::function<void(int)> choose,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Ui.h"
 
@@ -13,6 +14,15 @@ class Image;
 class Text;
 
 namespace HomeSetupScreens {
+// The panel's component lives on an object of its own that stays active, so it is created
+// (and found as the scene's instance) while its screen is hidden.
+template <class T>
+T* PanelComponent(const char* name) {
+    return GameObject::Create(name)->AddComponent<T>();
+}
+// The dimmed full-screen root of a card made by MenuLook::CardPanel.
+GameObject* RootOf(const Ui::Widget& card);
+
 void BuildTeamSelection(const Ui::Widget& canvas);
 void BuildMatchSettings(const Ui::Widget& canvas);
 void BuildLineup(const Ui::Widget& canvas);

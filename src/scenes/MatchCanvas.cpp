@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "scenes/HudWidgets.h"
+#include "scenes/LeagueScreens.h"
 #include "scenes/MatchCards.h"
 #include "scenes/MenuLook.h"
 
@@ -234,6 +235,7 @@ MatchCanvas::Widgets MatchCanvas::Build() {
     MatchCards::BuildIntroCard(canvas);
     MatchCards::BuildSummary(canvas);
     MatchCards::BuildReward(canvas);
+    LeagueScreens::BuildTournamentFailed(canvas);
 
     // The resume count-down: three numbers that grow and fade in turn.
     Widget resume = Node(canvas, "ResumePanel", {0.5f, 0.5f}, {}, {300, 300});
