@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/BallCycle.h"
+#include "engine/BallFlight.h"
 #include "engine/BowlerPlacement.h"
 #include "engine/GameEngine.h"
 #include "match/BowlingControls.h"
@@ -50,4 +51,44 @@ TEST_F(MatchSceneTest, FirstBallReachesTheEngine) {
     EXPECT_EQ(engine->cycle.battingController, "computer");
     EXPECT_EQ(engine->cycle.bowlingController, "user");
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The user's side bats: a struck ball that clears the rope is reported to the controller and
+// scored as six.
+TEST_F(MatchSceneTest, ASixOffTheBatIsReportedAndScored) {
+    ASSERT_TRUE(headless::SetUpQuickMatch(CRICKET_TEST_DATA "/match_squads.xml", 3, true));
+    GameEngine* engine = GameScene::Build();
+    ASSERT_TRUE(engine->sceneReady);
+    for (int i = 0; i < 60 * 30 && engine->action != BallAction::ballLive; ++i) {
+        GameCore* core = GameCore::Instance();
+        ASSERT_NE(core, nullptr);
+        if (core->action == 0) {
+            core->ShowBowlingScorecard();
+        } else if (core->action == 1) {
+            GameState::CurrentBowlerIndex = headless::NextBowler(GameState::CurrentBowlerIndex);
+            core->ShowScoreCard();
+        } else {
+            Frames(1);
+        }
+    }
+    ASSERT_EQ(engine->action, BallAction::ballLive) << "the computer never bowled";
+    ASSERT_EQ(engine->cycle.battingController, "user");
+    TeamRecord& batting = *GameCore::BattingTeam();
+    const int before = batting.currentMatchScores;
+
+    // Off the bat high over long-on, the ball never coming down before the boards.
+    engine->flight.state.ballState = "shotSuccess";
+    engine->action = BallAction::ballPlayed;
+    engine->scene.ball->transform->SetPosition({0.0f, 5.0f, 80.0f});
+    engine->flight.ballAngle = 90.0f;
+    engine->flight.state.ballSpeed = 30.0f;
+    engine->flight.state.bouncePhase = 270.0f;
+    engine->flight.state.bounceHeight = 20.0f;
+    engine->flight.bouncePhaseRate = 0.0f;
+    for (int i = 0; i < 60 * 5 && !engine->cycle.reported; ++i)
+        Frames(1);
+    ASSERT_TRUE(engine->cycle.reported.has_value()) << "the boundary was never reported";
+    EXPECT_EQ(engine->cycle.reported->runsScored, 6);
+    EXPECT_TRUE(engine->cycle.reported->isBoundary);
+    EXPECT_EQ(batting.currentMatchScores, before + 6);
 }
