@@ -40,6 +40,7 @@ struct FieldingState {
     bool limitReplayCameraHeight = false;
     float stepStartTime = 0.0f;  // a fielder's timed step (celebration, the umpire's signal)
     int catcherSlot = -1;
+    int gathererSlot = -1;  // who has the ball: caught, picked up or collected at the rope
     bool ballCollected = false;   // the receiver has the throw
     float shotClock = 0.0f;       // seconds the struck ball has been in play
     bool rescueSent = false;      // a fielder was sent to a ball no one was reaching
@@ -101,6 +102,8 @@ public:
 
     // ---- the end of a fielded ball (FieldingEnd.cpp) ---------------------------------------
     void EndFieldedBall();
+    // The slot of the fielder who caught or gathered this ball; -1 when none did.
+    int GathererSlot() const { return state.gathererSlot; }
 
     FieldingState state;
     FieldingRecord record;

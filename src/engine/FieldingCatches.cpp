@@ -234,6 +234,7 @@ bool Fielding::CatchingTurn(int k, const std::string& st) {
         }
         e.ShowBall(false);
         s.fieldersBallInHand[slot]->SetActive(true);
+        state.gathererSlot = slot;
         if (notCatchable) {
             anim->Play("throw");
             (*anim)["throw"].speed = 1.0f;

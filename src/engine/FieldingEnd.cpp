@@ -19,8 +19,10 @@
 #include "state/GameState.h"
 
 namespace {
-bool Halted(const std::string& runState) {
-    return runState != "run" && runState != "reachTheCrease" && runState != "comeToHalt";
+// A batsman stands: not running, or come to a halt and stopped.
+bool Halted(const std::string& runState, float speed) {
+    if (runState == "run" || runState == "reachTheCrease") return false;
+    return runState != "comeToHalt" || speed == 0.0f;
 }
 }  // namespace
 
@@ -66,7 +68,9 @@ void Fielding::EndFieldedBall() {
     }
     if (!state.ballCollected || e.cycle.reported.has_value()) return;
     const RunningState& run = e.running.state;
-    if (!Halted(run.bowlerEndState) || !Halted(run.strikerEndState)) return;
+    if (!Halted(run.bowlerEndState, run.bowlerEndSpeed) ||
+        !Halted(run.strikerEndState, run.strikerEndSpeed))
+        return;
     if (e.replays.replayMode) {
         e.HideReplay();
         return;
@@ -149,3 +153,4 @@ void Fielding::RescueLooseBall() {
     anim->Play("run");
     (*anim)["run"].speed = 1.0f;
 }
+

@@ -230,6 +230,7 @@ bool Fielding::GroundTurn(int k, const std::string& st) {
             s.fieldersBallInHand[slot]->SetActive(true);
             e.ShowBall(false);
             e.flight.state.pauseTheBall = true;
+            state.gathererSlot = slot;
             myState = "pickedup";
             if (s.batsman->transform->position().z < 8.0f && !state.catchClip.empty())
                 (*anim)[state.catchClip].speed = 2.0f;
@@ -283,6 +284,7 @@ bool Fielding::GroundTurn(int k, const std::string& st) {
                 s.fieldersBallInHand[slot]->SetActive(true);
                 e.ShowBall(false);
                 e.flight.state.pauseTheBall = true;
+                state.gathererSlot = slot;
             } else if (!anim->IsPlaying(clip)) {
                 anim->Play(clip);
                 e.flight.state.ballSpeed = std::min(e.flight.state.ballSpeed, 0.5f);
