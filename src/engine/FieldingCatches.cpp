@@ -251,7 +251,12 @@ bool Fielding::CatchingTurn(int k, const std::string& st) {
                 record.catchCelebration = Random::Range(0, 3);
             }
             static const char* const celebrations[] = {"celebration", "celebration2", "appeal"};
-            anim->PlayQueued(celebrations[std::clamp(record.catchCelebration, 0, 2)]);
+            const char* celebration = celebrations[std::clamp(record.catchCelebration, 0, 2)];
+            // After the catch clip; a looping clip (no catch clip was reached for) never ends.
+            if (IsFielderCatchAnimationPlaying(slot))
+                anim->PlayQueued(celebration);
+            else
+                anim->Play(celebration);
             anim->PlayQueued("celebrationRun");
             e.bowlerEnd.state.bowlerEndStatus.clear();
             s.fielder10Animation->Play("appeal");
