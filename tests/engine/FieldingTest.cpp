@@ -335,4 +335,14 @@ TEST_F(FieldingTest, ALooseBallIsSentTheNearestFielder) {
     EXPECT_GT(F().state.fielder10RunSpeed, 0.0f);
 }
 
+// The edge to the keeper empties the engaged fielders: both lists at once.
+TEST_F(FieldingTest, TheEngagedListsAreEmptiedTogether) {
+    F().Engage(2, "goForChase");
+    F().Engage(5, "goForCatch");
+    ASSERT_EQ(F().state.activeFielders.size(), 2u);
+    F().ClearEngaged();
+    EXPECT_TRUE(F().state.activeFielders.empty());
+    EXPECT_TRUE(F().state.fielderStates.empty());
+}
+
 }  // namespace
