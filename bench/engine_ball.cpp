@@ -24,8 +24,8 @@ void BM_WholeBall(benchmark::State& state) {
     Runtime::Get().Reset();
     DeliveryHarness ball({.seed = 2024, .userBats = true});
     GameEngine& e = *ball.engine;
-    static const char* const shots[] = {"bt6CoverDrive", "bt6OnDrive", "bt6SquareCut",
-                                        "bt6LegGlance", "loftOffSide", "bt6StraightDrive"};
+    static const char* const shots[] = {"bt6CoverDrive", "bt6OnDrive",  "bt6SquareCut",
+                                        "bt6LegGlance",  "loftOffSide", "bt6StraightDrive"};
     double gameSeconds = 0;
     int balls = 0;
     for (auto _ : state) {

@@ -142,8 +142,8 @@ public:
                 } else if (!inField && since > 3.0f) {
                     Finish(*engine, v, "ended by the demo, ball " + engine->flight.state.ballState);
                 } else if (since > 60.0f) {
-                    Finish(*engine, v, "not ended by the engine, ball " +
-                                           engine->flight.state.ballState);
+                    Finish(*engine, v,
+                           "not ended by the engine, ball " + engine->flight.state.ballState);
                 }
                 break;
             }

@@ -40,11 +40,11 @@ struct FieldingState {
     bool limitReplayCameraHeight = false;
     float stepStartTime = 0.0f;  // a fielder's timed step (celebration, the umpire's signal)
     int catcherSlot = -1;
-    int gathererSlot = -1;  // who has the ball: caught, picked up or collected at the rope
-    bool ballCollected = false;   // the receiver has the throw
-    float shotClock = 0.0f;       // seconds the struck ball has been in play
-    bool rescueSent = false;      // a fielder was sent to a ball no one was reaching
-    Ref<GameObject> throwAim;     // the mark the throw is aimed at
+    int gathererSlot = -1;       // who has the ball: caught, picked up or collected at the rope
+    bool ballCollected = false;  // the receiver has the throw
+    float shotClock = 0.0f;      // seconds the struck ball has been in play
+    bool rescueSent = false;     // a fielder was sent to a ball no one was reaching
+    Ref<GameObject> throwAim;    // the mark the throw is aimed at
 
     bool operator==(const FieldingState&) const = default;
 };

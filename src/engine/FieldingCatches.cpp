@@ -196,11 +196,11 @@ bool Fielding::CatchingTurn(int k, const std::string& st) {
         }
     } else if (st == "waitToCatch") {
         if (!(GroundDistance(me, s.ball) < frameTime * 4.0f * ballSpeed)) return true;
-        const float h = std::fabs(
-            e.flight.state.bounceHeight *
-            std::sin((360.0f - state.catchSpotMargin / std::max(ballSpeed, 0.01f) *
-                                   e.flight.bouncePhaseRate) *
-                     GameEngine::degToRad));
+        const float h =
+            std::fabs(e.flight.state.bounceHeight *
+                      std::sin((360.0f - state.catchSpotMargin / std::max(ballSpeed, 0.01f) *
+                                             e.flight.bouncePhaseRate) *
+                               GameEngine::degToRad));
         const std::string clip = CatchClipFor(h);
         if (!clip.empty()) {
             anim->Play(clip);
@@ -227,8 +227,8 @@ bool Fielding::CatchingTurn(int k, const std::string& st) {
                 anim->Play("highCatch");
                 (*anim)["highCatch"].speed = 2.0f;
             }
-            TweenArgs::RotateTo(
-                me, {{"y", me->transform->eulerAngles().y + 135.0f}, {"time", 2.0f}});
+            TweenArgs::RotateTo(me,
+                                {{"y", me->transform->eulerAngles().y + 135.0f}, {"time", 2.0f}});
             myState = "waitingTooHighBall";
             return true;
         }
@@ -307,12 +307,11 @@ bool Fielding::CatchingTurn(int k, const std::string& st) {
         p.z += 3.0f;
         cam->SetPosition(p);
         cam->SetEulerAngles({5.0f, 180.0f, cam->eulerAngles().z});
-        TweenArgs::MoveTo(s.umpireCamera->gameObject,
-                          {{"position", Vector3{s.mainUmpireInitialPosition.x -
-                                                    Random::Range(-6.0f, 10.0f),
-                                                Random::Range(1.4f, 4.0f),
-                                                Random::Range(-8.0f, -6.0f)}},
-                           {"time", 4.5f}});
+        TweenArgs::MoveTo(
+            s.umpireCamera->gameObject,
+            {{"position", Vector3{s.mainUmpireInitialPosition.x - Random::Range(-6.0f, 10.0f),
+                                  Random::Range(1.4f, 4.0f), Random::Range(-8.0f, -6.0f)}},
+             {"time", 4.5f}});
         TweenArgs::RotateTo(s.umpireCamera->gameObject, {{"y", 140.0f}, {"time", 4.5f}});
         s.mainUmpireAnimation->Play("Out");
         if (!replay && core) core->PlayGameSound("Cheer");

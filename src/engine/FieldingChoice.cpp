@@ -35,8 +35,8 @@ void MoveTo(GameObject* point, const Vector3& origin, float heading, float a, bo
 
 float Fielding::HeadingDifference(float ballAngle, float bearing) {
     float diff = std::fabs(ballAngle - bearing);
-    if (diff > 180.0f) diff = ballAngle > bearing ? bearing + 360.0f - ballAngle
-                                                  : 360.0f - bearing + ballAngle;
+    if (diff > 180.0f)
+        diff = ballAngle > bearing ? bearing + 360.0f - ballAngle : 360.0f - bearing + ballAngle;
     return diff;
 }
 
@@ -118,10 +118,9 @@ void Fielding::SetActiveFielders() {
         if (IsSlipFielder(me)) {
             const float h = FieldPlacement::AngleBetweenObjects(me, s.ball);
             const bool engaged =
-                leftHander
-                    ? (heading > 50.0f && heading < 75.0f && h <= 255.0f) ||
-                          (heading >= 75.0f && h > 255.0f)
-                    : (heading < 110.0f && h < 285.0f) || (heading >= 110.0f && h >= 285.0f);
+                leftHander ? (heading > 50.0f && heading < 75.0f && h <= 255.0f) ||
+                                 (heading >= 75.0f && h > 255.0f)
+                           : (heading < 110.0f && h < 285.0f) || (heading >= 110.0f && h >= 285.0f);
             if (!engaged) continue;
         }
         Animation* anim = s.fieldersAnimation[i];

@@ -147,10 +147,10 @@ void Fielding::RescueLooseBall() {
     const Vector3 c = s.groundCenterPoint->transform->position();
     const float r = std::hypot(p.x - c.x, p.z - c.z);
     const float inside = StruckBall::boundaryRadius - 3.0f;
-    if (r > inside) p = Vector3{c.x + (p.x - c.x) * inside / r, 0.0f, c.z + (p.z - c.z) * inside / r};
+    if (r > inside)
+        p = Vector3{c.x + (p.x - c.x) * inside / r, 0.0f, c.z + (p.z - c.z) * inside / r};
     s.fielderChasePoints[nearest]->transform->SetPosition(p);
     Animation* anim = s.fieldersAnimation[nearest];
     anim->Play("run");
     (*anim)["run"].speed = 1.0f;
 }
-

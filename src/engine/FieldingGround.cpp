@@ -142,7 +142,8 @@ bool Fielding::GroundTurn(int k, const std::string& st) {
             me->transform->LookAt(s.ballTimingOrigin->transform);
             myState = "waitToPick";
         } else if (!designated && d >= 2.0f && d <= 5.0f &&
-                   Distance3D(s.ball, point) / ballSpeed < d / std::max(state.fielder10RunSpeed, 0.01f) &&
+                   Distance3D(s.ball, point) / ballSpeed <
+                       d / std::max(state.fielder10RunSpeed, 0.01f) &&
                    ballAt.y < 0.5f &&
                    GroundDistance(s.groundCenterPoint, me) > StruckBall::boundaryRadius - 5.0f) {
             myState = "diveToField";
@@ -178,8 +179,8 @@ bool Fielding::GroundTurn(int k, const std::string& st) {
         FollowCameraHeading(e.flight.ballAngle);
         if (state.fielder10HasBall) myState = "stopChasing";
         if (GroundDistance(me, s.ball) - 1.0f < frameTime * 7.0f * ballSpeed) {
-            const float g = std::fabs(e.struck.state.rollDistance -
-                                      GroundDistance(s.ballTimingOrigin, me));
+            const float g =
+                std::fabs(e.struck.state.rollDistance - GroundDistance(s.ballTimingOrigin, me));
             const float y = ballAt.y;
             state.catchClip = g < 2.0f || y < 0.7f ? "lowCatch"
                               : y < 1.33f          ? "hipCatch"
@@ -225,8 +226,8 @@ bool Fielding::GroundTurn(int k, const std::string& st) {
                 state.catchClip = next;
             }
         }
-        if (t >= 7.0f ||
-            GroundDistance(s.ballTimingOrigin, s.ball) > GroundDistance(s.ballTimingOrigin, me) - 1.0f) {
+        if (t >= 7.0f || GroundDistance(s.ballTimingOrigin, s.ball) >
+                             GroundDistance(s.ballTimingOrigin, me) - 1.0f) {
             s.fieldersBallInHand[slot]->SetActive(true);
             e.ShowBall(false);
             e.flight.state.pauseTheBall = true;
@@ -273,7 +274,7 @@ bool Fielding::GroundTurn(int k, const std::string& st) {
             const float y = ballAt.y;
             std::string& clip = state.boundaryFielderClip;
             if (clip.empty())
-                clip = y >= 1.75f  ? "highCatch"
+                clip = y >= 1.75f   ? "highCatch"
                        : y >= 1.25f ? "chestCatch"
                        : y >= 1.0f  ? "hipCatch"
                                     : "runAndFieldForward";

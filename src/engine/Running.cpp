@@ -99,8 +99,8 @@ void Running::AimHeadings() {
                                              spot(s.runnerNonStrikerRunningSpot, mirrored));
     } else {
         if (known)
-            state.strikerEndHeading = Bearing(striker->transform->position(),
-                                              spot(s.runnerStrikerRunningSpot, mirrored));
+            state.strikerEndHeading =
+                Bearing(striker->transform->position(), spot(s.runnerStrikerRunningSpot, mirrored));
         state.bowlerEndHeading =
             Bearing(other->transform->position(), spot(s.RHBNonStrikerRunningSpot, false));
     }
@@ -133,9 +133,11 @@ void Running::RunBetweenWickets() {
     if (e.replays.replayMode) Playback();
 
     // A call turned back by the key: both batsmen turn once.
-    if (state.bowlerEndState == "run" && state.runCancelled && state.runDirection == 1) TurnRunner();
+    if (state.bowlerEndState == "run" && state.runCancelled && state.runDirection == 1)
+        TurnRunner();
 
-    const bool atRest = state.bowlerEndState == "backToCrease" || state.bowlerEndState == "comeToHalt";
+    const bool atRest =
+        state.bowlerEndState == "backToCrease" || state.bowlerEndState == "comeToHalt";
     if (state.runsPossible && state.runRequested && atRest) {
         StartRun();
     } else {
@@ -217,7 +219,8 @@ void Running::StartRun() {
             s.previewCamera->rect = {0.03f, 0.65f, 0.25f, 0.25f};
         }
         if (e.bowlerEnd.state.umpireTurnPending) {
-            s.mainUmpire->transform->SetLocalScaleX(static_cast<float>(e.bowlerEnd.umpireFacingSign));
+            s.mainUmpire->transform->SetLocalScaleX(
+                static_cast<float>(e.bowlerEnd.umpireFacingSign));
             e.bowlerEnd.state.umpireTurnPending = false;
         }
     }
@@ -258,8 +261,9 @@ void Running::StepBowlerEnd() {
         Move(me, state.bowlerEndSpeed, state.bowlerEndHeading);
         const float z = me->transform->position().z;
         const bool cancelled = state.runCancelled;
-        const bool atCrease = cancelled ? st == "run" && z < s.strikerNearCreaseSpot->transform->position().z
-                                        : z > s.nonStrikerNearCreaseSpot->transform->position().z;
+        const bool atCrease =
+            cancelled ? st == "run" && z < s.strikerNearCreaseSpot->transform->position().z
+                      : z > s.nonStrikerNearCreaseSpot->transform->position().z;
         if (atCrease) {
             if (!cancelled && state.currentBallNoOfRuns >= maxRuns - 1) {
                 state.runsPossible = false;
@@ -272,7 +276,7 @@ void Running::StepBowlerEnd() {
                 (*anim)["reachTheCrease"].speed = 1.0f;
             }
         }
-        const float mark = cancelled ? s.strikerReachSpot->transform->position().z
+        const float mark = cancelled               ? s.strikerReachSpot->transform->position().z
                            : me == s.batsman.get() ? strikerHaltZ
                                                    : s.nonStrikerReachSpot->transform->position().z;
         if (cancelled && z < mark) {
@@ -335,7 +339,8 @@ void Running::TurnRunner() {
     GameEngine& e = engine;
     e.struck.DisableRunButtons();
     if (!e.replays.replayMode)
-        if (float* cell = Cell(record.turnBackTimes, state.currentBallNoOfRuns, record.recordTurnIndex)) {
+        if (float* cell =
+                Cell(record.turnBackTimes, state.currentBallNoOfRuns, record.recordTurnIndex)) {
             *cell = SinceShot();
             ++record.recordTurnIndex;
         }

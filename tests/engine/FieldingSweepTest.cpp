@@ -17,9 +17,9 @@ namespace {
 class FieldingSweepTest : public EngineTest {};
 
 TEST_F(FieldingSweepTest, NoStruckBallIsLeftInPlay) {
-    static const char* const shots[] = {"bt6CoverDrive", "bt6OnDrive",   "bt6SquareCut",
-                                        "bt6LegGlance",  "loftOffSide",  "bt6StraightDrive",
-                                        "loftLegSide",   "bt6LateCut",   "bt6Sweep"};
+    static const char* const shots[] = {"bt6CoverDrive", "bt6OnDrive",  "bt6SquareCut",
+                                        "bt6LegGlance",  "loftOffSide", "bt6StraightDrive",
+                                        "loftLegSide",   "bt6LateCut",  "bt6Sweep"};
     int inField = 0, fielded = 0;
     // One scene, ball after ball, as a match bowls them.
     DeliveryHarness b({.seed = 7, .userBats = true, .frameTime = Fielding::frameTime});

@@ -194,9 +194,13 @@ TEST_F(FieldingTest, TheCatchClipFollowsTheBallsHeight) {
         float height;
         const char* clip;
     };
-    const Case cases[] = {{0.19f, "lowCatch"},  {1.2f, "hipCatch"}, {1.9f, "sideCatch"},
-                          {2.4f, "highCatch"}, {2.6f, ""}};
-    for (const Case& c : cases) EXPECT_EQ(Fielding::CatchClipFor(c.height), c.clip) << c.height;
+    const Case cases[] = {{0.19f, "lowCatch"},
+                          {1.2f, "hipCatch"},
+                          {1.9f, "sideCatch"},
+                          {2.4f, "highCatch"},
+                          {2.6f, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Fielding::CatchClipFor(c.height), c.clip) << c.height;
 }
 
 TEST_F(FieldingTest, ACatchIsHeldAndReportedOnceWithTheCatchersSlot) {
@@ -272,7 +276,8 @@ TEST_F(FieldingTest, TheThrowsArcLandsAtItsLength) {
         engine->flight.bouncePhaseRate = arc.bouncePhaseRate;
         const float dt = 0.001f;
         int steps = 0;
-        while (f.bouncePhase < 360.0f && steps++ < 100000) engine->flight.BallMovement(dt);
+        while (f.bouncePhase < 360.0f && steps++ < 100000)
+            engine->flight.BallMovement(dt);
         Vector3 p = S().ball->transform->position();
         EXPECT_NEAR(std::hypot(p.x, p.z), arc.length, Fielding::throwSpeed * dt * 2) << c.length;
         EXPECT_NEAR(p.y, BallFlight::ballGroundHeight, 0.1f) << c.length;

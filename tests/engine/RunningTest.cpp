@@ -46,7 +46,8 @@ TEST_F(RunningTest, ASingleCountsAtTheHaltMarkAndSwapsTheEnds) {
     R().runRequested = true;
     ASSERT_TRUE(Until([&] { return R().currentBallNoOfRuns == 1; }));
     EXPECT_EQ(R().bowlerEndBatsman.get(), S().runner.get());
-    EXPECT_GT(S().runner->transform->position().z, S().nonStrikerReachSpot->transform->position().z);
+    EXPECT_GT(S().runner->transform->position().z,
+              S().nonStrikerReachSpot->transform->position().z);
     EXPECT_FALSE(R().batsmanOutOfGround);
     ASSERT_TRUE(Until([&] { return Halted(); }));
     // The next call: the striker model now starts from the bowler's end.
