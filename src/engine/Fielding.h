@@ -12,6 +12,7 @@
 
 #include "platform/core/Object.h"
 
+class Animation;
 class GameEngine;
 class GameObject;
 
@@ -118,6 +119,8 @@ public:
     // after it is sent the nearest fielder.
     static constexpr float longestChase = 90.0f / runSpeed;
     static constexpr float receiverReach = 1.75f;
+    // Within this of the struck point a fielder turns about instead of running.
+    static constexpr float nearTheBat = 8.0f;
     static constexpr float frameTime = 0.04f;  // one animation frame
     static constexpr float framesPerSecond = 25.0f;
 
@@ -129,6 +132,10 @@ private:
     void BoundaryCollector();
     void StepTowards(GameObject* fielder, const Vector3& target, float speed);
     void WindDown();
+    // A runner whose ball is gathered or at the rope slows and closes on it; `stopAtOnce` ends
+    // his chase as soon as he starts to pull up.
+    void WindDownNearBall(int k, bool stopAtOnce);
+    static bool IsPlaying(const Animation* anim, const char* clip);
     void FaceBall(GameObject* fielder);
     void TurnAbout(int slot);
     void Release(int k, int slot);

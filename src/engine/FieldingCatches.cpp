@@ -29,16 +29,10 @@
 #include "state/GameState.h"
 
 namespace {
-// Within this of the struck point a fielder turns about instead of running.
-constexpr float nearTheBat = 8.0f;
 constexpr float arriveDistance = 0.6f;
 constexpr float giveWayDistance = 3.0f;
 constexpr float catchReach = 2.5f;
 constexpr float resultWait = 2.0f;
-
-bool Playing(Animation* anim, const char* clip) {
-    return anim && anim->IsPlaying(clip);
-}
 }  // namespace
 
 // ---- shared movement ----------------------------------------------------------------------------
@@ -89,6 +83,37 @@ std::string Fielding::CatchClipFor(float height) {
     if (height < 2.0f) return "sideCatch";
     if (height < 2.5f) return "highCatch";
     return "";
+}
+
+void Fielding::WindDownNearBall(int k, bool stopAtOnce) {
+    EngineScene& s = engine.scene;
+    const int slot = state.activeFielders[k];
+    GameObject* me = s.fielders[slot];
+    Animation* anim = s.fieldersAnimation[slot];
+    std::string& myState = state.fielderStates[k];
+    const Vector3 ballAt = s.ball->transform->position();
+    if (!IsPlaying(anim, "runComplete") && Distance3D(me, s.ballTimingOrigin) > nearTheBat) {
+        anim->Play("runComplete");
+        WindDown();
+        StepTowards(me, ballAt, state.fielder10RunSpeed);
+        if (stopAtOnce) myState = "stopChasing";
+    }
+    if (engine.struck.state.ballOnboundaryLine &&
+        Distance3D(me, s.groundCenterPoint) > nearTheBat) {
+        WindDown();
+        StepTowards(me, ballAt, state.fielder10RunSpeed);
+        myState = "stopChasing";
+    }
+    if (state.fielder10HasBall) {
+        anim->Play("runComplete");
+        WindDown();
+        StepTowards(me, ballAt, state.fielder10RunSpeed);
+        FaceBall(me);
+    }
+}
+
+bool Fielding::IsPlaying(const Animation* anim, const char* clip) {
+    return anim && anim->IsPlaying(clip);
 }
 
 // ---- the loop -----------------------------------------------------------------------------------
@@ -153,22 +178,7 @@ bool Fielding::CatchingTurn(int k, const std::string& st) {
     if (st == "goForCatch") {
         const bool onRope = e.struck.state.ballOnboundaryLine;
         if ((onRope || state.fielder10HasBall) && state.fieldingResult != "wicket") {
-            if (!Playing(anim, "runComplete") && Distance3D(me, s.ballTimingOrigin) > nearTheBat) {
-                anim->Play("runComplete");
-                WindDown();
-                StepTowards(me, ballAt, state.fielder10RunSpeed);
-            }
-            if (onRope && Distance3D(me, s.groundCenterPoint) > nearTheBat) {
-                WindDown();
-                StepTowards(me, ballAt, state.fielder10RunSpeed);
-                myState = "stopChasing";
-            }
-            if (state.fielder10HasBall) {
-                anim->Play("runComplete");
-                WindDown();
-                StepTowards(me, ballAt, state.fielder10RunSpeed);
-                FaceBall(me);
-            }
+            WindDownNearBall(k, false);
         }
         if (Distance3D(me, s.ballTimingOrigin) < nearTheBat) {
             TurnAbout(slot);
@@ -277,7 +287,7 @@ bool Fielding::CatchingTurn(int k, const std::string& st) {
             e.struck.DisableRunButtons();
         }
     } else if (st == "catched") {
-        if (Playing(anim, "celebrationRun")) {
+        if (IsPlaying(anim, "celebrationRun")) {
             state.stepStartTime = Time::time;
             myState = "celebrationRun";
         }

@@ -22,15 +22,11 @@
 #include "platform/render/TrailRenderer.h"
 
 namespace {
-constexpr float nearTheBat = 8.0f;
 constexpr float onThePoint = 0.17f;
 constexpr float pickUpReach = 2.5f;
 constexpr float walkSpeed = 1.6f;
 constexpr float longThrow = 40.0f;
 
-bool Playing(Animation* anim, const char* clip) {
-    return anim && anim->IsPlaying(clip);
-}
 float ClipFrame(Animation* anim, const std::string& clip) {
     AnimationState* st = anim ? anim->GetState(clip) : nullptr;
     return st ? st->time * Fielding::framesPerSecond : 0.0f;
@@ -44,7 +40,7 @@ bool Fielding::IsFielderCatchAnimationPlaying(int slot) const {
     Animation* anim = engine.scene.fieldersAnimation[slot];
     for (const char* clip :
          {"diveStraight", "highCatch", "hipCatch", "lowCatch", "sideCatch", "slideAndField"})
-        if (Playing(anim, clip)) return true;
+        if (IsPlaying(anim, clip)) return true;
     return false;
 }
 
@@ -101,24 +97,7 @@ bool Fielding::GroundTurn(int k, const std::string& st) {
     if (st == "goForChase") {
         if (e.struck.state.ballOnboundaryLine || state.fielder10HasBall) {
             if (state.fieldingResult == "wicket") return true;
-            if (!Playing(anim, "runComplete") && Distance3D(me, s.ballTimingOrigin) > nearTheBat) {
-                anim->Play("runComplete");
-                WindDown();
-                StepTowards(me, ballAt, state.fielder10RunSpeed);
-                myState = "stopChasing";
-            }
-            if (e.struck.state.ballOnboundaryLine &&
-                Distance3D(me, s.groundCenterPoint) > nearTheBat) {
-                WindDown();
-                StepTowards(me, ballAt, state.fielder10RunSpeed);
-                myState = "stopChasing";
-            }
-            if (state.fielder10HasBall) {
-                anim->Play("runComplete");
-                WindDown();
-                StepTowards(me, ballAt, state.fielder10RunSpeed);
-                FaceBall(me);
-            }
+            WindDownNearBall(k, true);
             if (ClipFrame(anim, "runComplete") > 50.0f ||
                 GroundDistance(s.groundCenterPoint, me) > 70.0f)
                 myState = "stopChasing";
@@ -165,13 +144,13 @@ bool Fielding::GroundTurn(int k, const std::string& st) {
             state.fielder10RunSpeed -= 2.8f * dt;
             StepTowards(me, ballAt, state.fielder10RunSpeed);
         }
-        if (state.fielder10RunSpeed <= 1.0f && !Playing(anim, "Drumsel_FielderIdle0")) {
+        if (state.fielder10RunSpeed <= 1.0f && !IsPlaying(anim, "Drumsel_FielderIdle0")) {
             state.fielder10RunSpeed = 0.0f;
             anim->CrossFade("Drumsel_FielderIdle05", 0.1f);
         }
     } else if (st == "diveToField") {
         AnimationState* dive = anim->GetState("diveStraight");
-        if (Playing(anim, "diveStraight") && dive && dive->time < 15.0f * frameTime)
+        if (IsPlaying(anim, "diveStraight") && dive && dive->time < 15.0f * frameTime)
             StepTowards(me, point->transform->position(), state.fielder10RunSpeed / 1.5f);
         else
             myState = "diveEnd";
@@ -249,7 +228,7 @@ bool Fielding::GroundTurn(int k, const std::string& st) {
         }
         state.ballFielded = true;
         const float w = UserFields() ? 7.0f * (1.0f - engine.struck.controlFactor) : 7.0f;
-        if (!Playing(anim, "throw")) return true;
+        if (!IsPlaying(anim, "throw")) return true;
         if (!replay && record.runOutCollector.empty()) {
             if (GroundDistance(me, s.fielder10) < GroundDistance(me, s.wicketKeeper) &&
                 e.bowlerEnd.state.bowlerEndStatus == "waitForBall") {
