@@ -56,9 +56,8 @@ void Fielding::EndFieldedBall() {
     if (e.action != BallAction::ballPlayed) return;
     state.shotClock += Time::deltaTime;
     if (!state.ballCollected && f.ballState == "throw" && ThrowReachedReceiver()) {
-        // The keeper's and the bowler-end fielder's machines take the throw and judge run outs;
-        // here the ball is simply dead in the receiver's hands.
-        e.keeper.UpdateWicketKeeper();
+        // Taking the throw and judging a run out belong to the keeper's and the bowler-end
+        // fielder's machines, which are not in the game yet: the ball is dead in his hands.
         state.ballCollected = true;
         f.pauseTheBall = true;
         f.ballState.clear();
