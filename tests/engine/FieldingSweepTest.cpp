@@ -31,6 +31,7 @@ TEST_F(FieldingSweepTest, NoStruckBallIsLeftInPlay) {
         b.RunUntil([&] { return e.scene.ball->transform->position().z > 8.0f; }, 300);
         e.shot.state.shotPlayed = shots[seed % std::size(shots)];
         e.shot.record.loftedShot = e.shot.state.shotPlayed.rfind("loft", 0) == 0;
+        e.shot.batsmanAnimation = e.shot.state.shotPlayed;
         e.BallAngle(static_cast<float>((seed * 47) % 360));
         e.contact.OnBallContact(e.scene.batCollider);
         if (e.action != BallAction::ballPlayed || e.keeper.state.edgeCatch) continue;
