@@ -184,7 +184,6 @@ bool Fielding::CatchingTurn(int k, const std::string& st) {
             TurnAbout(slot);
             return true;
         }
-        if (myState != "goForCatch") return true;
         const float d = Distance3D(me, s.ballCatchingSpot);
         const Vector3 spot = s.ballCatchingSpot->transform->position();
         const bool designated = state.designatedCatcher.get() == me;
