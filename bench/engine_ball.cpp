@@ -36,12 +36,8 @@ void BM_WholeBall(benchmark::State& state) {
             state.SkipWithError("the ball was not released");
             break;
         }
-        ball.RunUntil([&] { return e.scene.ball->transform->position().z > 8.0f; }, 300);
-        e.shot.state.shotPlayed = shots[balls % std::size(shots)];
-        e.shot.record.loftedShot = e.shot.state.shotPlayed.rfind("loft", 0) == 0;
-        e.shot.batsmanAnimation = e.shot.state.shotPlayed;
-        e.BallAngle(static_cast<float>((balls * 47) % 360));
-        e.contact.OnBallContact(e.scene.batCollider);
+        ball.StrikeAsItArrives(shots[balls % std::size(shots)],
+                               static_cast<float>((balls * 47) % 360));
         ball.RunUntil(
             [&] {
                 RunningState& run = e.running.state;

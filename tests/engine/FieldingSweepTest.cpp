@@ -27,13 +27,8 @@ TEST_F(FieldingSweepTest, NoStruckBallIsLeftInPlay) {
         GameState::fielderChangeIndex = 1 + static_cast<int>(seed % 25);
         ASSERT_TRUE(b.Deliver()) << seed;
         GameEngine& e = *b.engine;
-        // The bat meets the ball as it reaches the striker, the swipe's heading round the field.
-        b.RunUntil([&] { return e.scene.ball->transform->position().z > 8.0f; }, 300);
-        e.shot.state.shotPlayed = shots[seed % std::size(shots)];
-        e.shot.record.loftedShot = e.shot.state.shotPlayed.rfind("loft", 0) == 0;
-        e.shot.batsmanAnimation = e.shot.state.shotPlayed;
-        e.BallAngle(static_cast<float>((seed * 47) % 360));
-        e.contact.OnBallContact(e.scene.batCollider);
+        // The bat meets the ball as it reaches the striker, the heading turned round the field.
+        b.StrikeAsItArrives(shots[seed % std::size(shots)], static_cast<float>((seed * 47) % 360));
         if (e.action != BallAction::ballPlayed || e.keeper.state.edgeCatch) continue;
         ++inField;
         const bool runs = seed % 2 == 0;
