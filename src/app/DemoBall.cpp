@@ -1,6 +1,7 @@
 // The ball demo: two invented sides, the match scene, and a component that bowls real
 // deliveries of every bowler type from both sides of the wicket, by the computer and by a
-// scripted user, printing a "delivery ..." line for each once it reaches the batsman.
+// scripted user, printing a "delivery ..." line for each once the ball is over: its runs, the
+// fielder who gathered it and whether it was caught.
 #include "app/DemoBall.h"
 
 #include <cstdio>
@@ -10,10 +11,12 @@
 #include "engine/BallCycle.h"
 #include "engine/BallFlight.h"
 #include "engine/BowlerZoom.h"
+#include "engine/Fielding.h"
 #include "engine/GameEngine.h"
 #include "engine/Running.h"
 #include "engine/ShotPlay.h"
 #include "engine/StruckBall.h"
+#include "engine/WicketKeeping.h"
 #include "match/BattingControls.h"
 #include "match/BowlingControls.h"
 #include "match/MatchPanels.h"
@@ -113,21 +116,37 @@ public:
                     swiped = true;
                 }
                 if (engine->action == BallAction::ballPlayed || engine->flight.state.wideTested ||
-                    since > 4.0f) {
-                    Print(*engine, v);
+                    since > 4.0f)
                     Advance(Step::played);
+                break;
+            case Step::played: {
+                // A ball hit into the field is the engine's to end: fielded and thrown back,
+                // caught, or at the rope. Any other ball (left, missed, edged behind) is ended
+                // here once it has passed the batsman.
+                const bool inField = engine->contact.state.batContactMade &&
+                                     engine->action == BallAction::ballPlayed &&
+                                     !engine->keeper.state.edgeCatch;
+                RunningState& run = engine->running.state;
+                // The scripted user calls every run he can while no one has the ball.
+                if (inField && !v.userBowls && run.runsPossible &&
+                    !engine->fielding.state.ballFielded &&
+                    (run.bowlerEndState == "backToCrease" || run.bowlerEndState == "comeToHalt"))
+                    engine->InitRun(true);
+                if (engine->struck.state.ballOnboundaryLine &&
+                    engine->struck.state.boundaryState.empty()) {
+                    Finish(*engine, v, run.currentBallNoOfRuns == 6 ? "six" : "four");
+                } else if (const auto& r = engine->cycle.reported) {
+                    Finish(*engine, v,
+                           r->isWicket ? "caught"
+                                       : std::to_string(r->runsScored + r->extraRun) + " run(s)");
+                } else if (!inField && since > 3.0f) {
+                    Finish(*engine, v, "ended by the demo, ball " + engine->flight.state.ballState);
+                } else if (since > 60.0f) {
+                    Finish(*engine, v,
+                           "not ended by the engine, ball " + engine->flight.state.ballState);
                 }
                 break;
-            case Step::played:
-                // Fielding and running are not in the game yet: a ball that is not a boundary
-                // is ended here once it has had time to reach the rope.
-                if (!engine->struck.state.ballOnboundaryLine && since > 3.0f) {
-                    PrintResult("ended by the demo, ball " + engine->flight.state.ballState);
-                } else if (engine->struck.state.ballOnboundaryLine &&
-                           engine->struck.state.boundaryState.empty()) {
-                    PrintResult(engine->running.state.currentBallNoOfRuns == 6 ? "six" : "four");
-                }
-                break;
+            }
             case Step::done:
                 if (since > 0.5f) Next();
                 break;
@@ -136,6 +155,11 @@ public:
 
 private:
     enum class Step { zoom, speedLock, angleLock, runUp, flight, played, done };
+
+    void Finish(GameEngine& engine, const Variant& v, const std::string& result) {
+        Print(engine, v);
+        PrintResult(result);
+    }
 
     void PrintResult(const std::string& result) {
         std::printf("result: %s\n", result.c_str());
@@ -179,18 +203,21 @@ private:
     void Print(GameEngine& engine, const Variant& v) {
         const std::string& shot = engine.shot.state.shotPlayed;
         const std::string& met = engine.contact.state.firstMet;
+        const int gatherer = engine.fielding.GathererSlot();
         auto* batting = BattingControls::Instance();
         std::string verdict = batting && batting->battingTimingNeedleText && !v.userBowls
                                   ? batting->battingTimingNeedleText->text
                                   : std::string();
         std::printf(
             "delivery type=%s hand=%s side=%s bowler=%s speed=%.2f pitch=(%.2f, %.2f) "
-            "wide=%s shot=%s verdict=%s contact=%s\n",
+            "wide=%s shot=%s verdict=%s contact=%s runs=%d fielder=%s caught=%s\n",
             engine.cycle.currentBowlerType.c_str(), engine.cycle.currentBowlerHand.c_str(),
             engine.cycle.bowlerSide.c_str(), v.userBowls ? "user" : "computer", pitchSpeed, pitch.x,
             pitch.z, engine.flight.record.wideBall ? "yes" : "no",
             shot.empty() ? "none" : shot.c_str(), verdict.empty() ? "none" : verdict.c_str(),
-            met.empty() ? "none" : met.c_str());
+            met.empty() ? "none" : met.c_str(), engine.running.state.currentBallNoOfRuns,
+            gatherer < 0 ? "none" : ("Fielder" + std::to_string(gatherer)).c_str(),
+            engine.fielding.state.fieldingResult == "wicket" ? "yes" : "no");
         std::fflush(stdout);
     }
 

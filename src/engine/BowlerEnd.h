@@ -42,6 +42,9 @@ public:
     BowlerEndRecord record;
     float stepStartTime = 0.0f;  // when the umpire's current signal began
     int umpireFacingSign = 0;    // 0 facing the batsman, 1 or -1 turned to a side
+    // Where the bowler-end fielder takes a throw: "straight", "straightDown", "offSide",
+    // "legSide" (chosen by the bowler-end machine).
+    std::string fielder10StumpSide = "straight";
 
 private:
     [[maybe_unused]] GameEngine& engine;

@@ -241,7 +241,7 @@ void StruckBall::BallTiming() {
         e.keeper.state.wicketKeeperStatus.clear();
         edgeCatch = true;
         if (core) DisableRunButtons();
-        e.fielding.state.activeFielders.clear();
+        e.fielding.ClearEngaged();
         reviews.record.recordedEdgeCatch = true;
         SetUmpireFirstDecision();
         if (reviews.AiCanAskReview || reviews.UserCanAskReview) {

@@ -213,7 +213,8 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
         } else {
             bowler->bowling.WicketsInBallCount = 0;
             RefreshBothScorecards();
-            if (runsScored == 1 || runsScored == 3) SwapStrike();
+            if (BallResult::RunsRun(validBall, canCountBall, runsScored, extraRun) % 2 == 1)
+                SwapStrike();
             MatchPanels::UpdateScoreStrip();
         }
 

@@ -29,4 +29,13 @@ struct BallResult {
     bool isBoundary = false;
 
     bool operator==(const BallResult&) const = default;
+
+    // The runs the batsmen ran on a ball that did not reach the rope, whatever they are scored
+    // as: off the bat, byes and leg byes on a legal ball, or on a wide (its extra less the one
+    // for the wide). They change the strike when odd.
+    static int RunsRun(int validBall, int canCountBall, int runsScored, int extraRun) {
+        if (validBall == 1) return runsScored + extraRun;
+        if (canCountBall == 0) return extraRun > 0 ? extraRun - 1 : 0;  // a wide
+        return runsScored;  // a no-ball: the runs off the bat
+    }
 };

@@ -163,7 +163,9 @@ void Mess(GameEngine& e) {
     e.fielding.state.throwTarget = e.scene.bowler;
     e.fielding.state.boundaryFielderIndex = 3;
     e.fielding.state.collectDistance = Any(0, 5);
-    e.running.state = {true, true, true, true, -1, "running", "turning", true, 3};
+    e.running.state = {true, true, true, true, -1, "running", "turning", true,
+                       3,    {},   {},   {},   {}, 0.0f,      4.0f};
+    e.running.state.strikerEndBatsman = e.scene.runner;
     e.bowlerEnd.state = {"runOutAppeal", Any(0, 2), false, true, true, true};
     e.keeper.state = {"collected", true, true, true, true, true, true};
     e.computerBatsman.state.computerRunLooked = true;

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/BallContact.h"
 #include "engine/BallCycle.h"
 #include "engine/BowlerZoom.h"
 #include "engine/GameEngine.h"
+#include "engine/ShotPlay.h"
 #include "match/BowlingControls.h"
 #include "match/MatchPanels.h"
 #include "platform/core/Random.h"
@@ -139,6 +141,17 @@ public:
             Input::InjectKeyDown(key);
         else
             Input::InjectKeyUp(key);
+    }
+
+    // The bat sent through the released ball as it reaches the striker: `shot` played (a
+    // "loft..." shot lofted), the ball struck towards `heading`.
+    void StrikeAsItArrives(const std::string& shot, float heading) {
+        RunUntil([&] { return engine->scene.ball->transform->position().z > 8.0f; }, 300);
+        engine->shot.state.shotPlayed = shot;
+        engine->shot.record.loftedShot = shot.rfind("loft", 0) == 0;
+        engine->shot.batsmanAnimation = shot;
+        engine->BallAngle(heading);
+        engine->contact.OnBallContact(engine->scene.batCollider);
     }
 
     // ---- running the ball -----------------------------------------------------------------
