@@ -58,7 +58,12 @@ TEST_F(SoundControllerTest, FirstPlayerSurvivesSceneLoadsAndLaterCopiesRemoveThe
         EXPECT_EQ(GameObject::FindObjectsOfType<SoundController>().size(), 1u);
     }
     EXPECT_TRUE(first->musicSource->isPlaying());
-    EXPECT_EQ(HeadlessAudio::CountOf("music"), 1) << "the copies must not start music of their own";
+    // Started at the start-up scene and again in "Home" after the match silenced it; only ever
+    // by the first player, never by a copy.
+    EXPECT_EQ(HeadlessAudio::CountOf("music"), 2);
+    for (const AudioPlayRecord& r : HeadlessAudio::Played()) {
+        if (r.clip == "music") EXPECT_EQ(r.sourceId, first->musicSource->GetInstanceID());
+    }
 }
 
 TEST_F(SoundControllerTest, MusicSwitchFollowsTheScene) {
@@ -69,7 +74,7 @@ TEST_F(SoundControllerTest, MusicSwitchFollowsTheScene) {
         bool crowd;  // crowd playing afterwards
     } const cases[] = {
         {"Initialize", 1, true, false}, {"Home", 1, true, false},  {"Game", 1, false, true},
-        {"Home", 0, false, false},      {"Game", 0, false, false},
+        {"Home", 0, false, false},      {"Game", 0, false, true},  // the crowd follows sound
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " music " + std::to_string(c.musicOn));
