@@ -21,7 +21,8 @@ void Options::PrintUsage() {
         "usage: cricket [--headless] [--frames N] [--screenshot FILE]\n"
         "              [--demo ground|ball|ads|practice]\n"
         "              [--screen home|teams|lineup|store|settings|popup|achievements|daily|wheel|\n"
-        "                        practice|profile|toss|tosscall|intro|summary|reward]");
+        "                        practice|profile|toss|tosscall|intro|summary|reward|\n"
+        "                        strip|six]");
 }
 
 bool Options::Parse(int argc, char** argv) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/FinishedMatch.h"
+#include "app/MatchInPlay.h"
 #include "frontend/HomePanel.h"
 #include "frontend/LineupPanel.h"
 #include "frontend/MatchSettingsPanel.h"
@@ -26,13 +27,15 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kScreens{
-    "home",  "teams",   "lineup",   "store", "settings", "popup", "achievements", "daily",
-    "wheel", "profile", "practice", "toss",  "tosscall", "intro", "summary",      "reward"};
+constexpr std::array<std::string_view, 18> kScreens{
+    "home",    "teams",  "lineup",   "store",    "settings", "popup",
+    "achievements", "daily",  "wheel",    "profile",  "practice", "toss",
+    "tosscall", "intro", "summary",  "reward",   "strip",    "six"};
 
 // The screens of the match scene: a new quick match opens on its fly-over.
 bool InMatchScene(std::string_view name) {
-    return name == "intro" || name == "summary" || name == "reward";
+    return name == "intro" || name == "summary" || name == "reward" || name == "strip" ||
+           name == "six";
 }
 
 // Opens its screen once the home menu has shown itself.
@@ -107,6 +110,10 @@ bool ScreenOpener::Register(std::string_view name) {
 }
 
 void ScreenOpener::Open(std::string_view name) {
+    if (name == "strip" || name == "six") {
+        if (GameCore* core = GameCore::Instance()) MatchInPlay::Show(*core, name == "six");
+        return;
+    }
     if (name == "summary" || name == "reward") {
         // The match as it ended, then the screens its end opens.
         GameCore* core = GameCore::Instance();

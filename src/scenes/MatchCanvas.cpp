@@ -86,8 +86,8 @@ void BuildScoreStrip(const Widget& canvas) {
         text("BowlerFigures", {830, 20}, {70, 30}, 20, TextAnchor::MiddleRight);
     strip->bowlerTotalOvers = text("BowlerOvers", {905, 20}, {60, 30}, 16, TextAnchor::MiddleLeft, dim);
     strip->bowlingTeamFlag = FlagTile(panel, "BowlingFlag", {1130, 20});
-    strip->RunRateText = text("RunRate", {975, 20}, {150, 30}, 16, TextAnchor::MiddleRight, dim);
-    strip->lastBowlSpeed = text("Message", {600, -20}, {590, 30}, 18, TextAnchor::MiddleLeft,
+    strip->RunRateText = text("RunRate", {960, -20}, {230, 30}, 16, TextAnchor::MiddleRight, dim);
+    strip->lastBowlSpeed = text("Message", {600, -20}, {360, 30}, 18, TextAnchor::MiddleLeft,
                                 MenuLook::hudAccent);
 
     // Above the strip: the match kind, the target, the badges and the band of the over's balls.

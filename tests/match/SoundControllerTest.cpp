@@ -62,7 +62,8 @@ TEST_F(SoundControllerTest, FirstPlayerSurvivesSceneLoadsAndLaterCopiesRemoveThe
     // by the first player, never by a copy.
     EXPECT_EQ(HeadlessAudio::CountOf("music"), 2);
     for (const AudioPlayRecord& r : HeadlessAudio::Played()) {
-        if (r.clip == "music") EXPECT_EQ(r.sourceId, first->musicSource->GetInstanceID());
+        if (r.clip != "music") continue;
+        EXPECT_EQ(r.sourceId, first->musicSource->GetInstanceID());
     }
 }
 
