@@ -101,6 +101,17 @@ TEST_F(SdlAudioTest, NoOutputDeviceRunsSilentWithOneLogLine) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// The system's sound library, asked for a device that may not exist, prints nothing of its own:
+// on a machine without a sound card the game's one line is all the console shows.
+TEST_F(SdlAudioTest, TheSoundLibraryBelowPrintsNoErrorLinesOfItsOwn) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    audio = std::make_unique<SdlAudio>();
+    audio.reset();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+}
+
 TEST_F(SdlAudioTest, GlobalPauseHoldsVoicesAndKeepsTheirOwnPause) {
     audio = std::make_unique<SdlAudio>();
     ASSERT_FALSE(audio->silent());
