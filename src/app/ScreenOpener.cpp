@@ -28,9 +28,9 @@
 namespace {
 
 constexpr std::array<std::string_view, 18> kScreens{
-    "home",    "teams",  "lineup",   "store",    "settings", "popup",
-    "achievements", "daily",  "wheel",    "profile",  "practice", "toss",
-    "tosscall", "intro", "summary",  "reward",   "strip",    "six"};
+    "home",         "teams", "lineup",  "store",   "settings", "popup",
+    "achievements", "daily", "wheel",   "profile", "practice", "toss",
+    "tosscall",     "intro", "summary", "reward",  "strip",    "six"};
 
 // The screens of the match scene: a new quick match opens on its fly-over.
 bool InMatchScene(std::string_view name) {

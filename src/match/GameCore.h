@@ -105,7 +105,7 @@ public:
     int blinkStatus = 0;
     float lastBlinkTime = 0.0f;
     bool finishAfterReplay = false;
-    int stateVar = -1;  // kind of the last banner
+    int stateVar = -1;            // kind of the last banner
     bool replayOfSignal = false;  // the banner step came with the engine's no-ball signal
 
     // ---- [fields] rebowl offers

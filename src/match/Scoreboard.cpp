@@ -108,10 +108,10 @@ void Scoreboard::UpdateScorecard() {
     SetText(bowlerName, bowler ? bowler->name.value_or("") : "");
     SetText(bowlerTotalOvers,
             GetOversBowled(GameState::BowlingTeamIndex, GameState::CurrentBowlerIndex));
-    SetText(bowlerScoreWicketsText,
-            bowler ? std::to_string(bowler->bowling.Wicket) + "-" +
-                         std::to_string(std::max(0, bowler->bowling.RunsGiven))
-                   : "");
+    SetText(bowlerScoreWicketsText, bowler
+                                        ? std::to_string(bowler->bowling.Wicket) + "-" +
+                                              std::to_string(std::max(0, bowler->bowling.RunsGiven))
+                                        : "");
 
     // The rates the controller keeps after every ball; the chase adds the required one.
     std::string rates = "CRR " + TwoDecimals(GameState::currentRunRate);
@@ -207,8 +207,8 @@ void Scoreboard::ShowFreeHit(bool show) {
 
 void Scoreboard::NewOver() {
     if (TeamAt(GameState::BattingTeamIndex))
-        for (auto& text : GameState::teams[static_cast<std::size_t>(GameState::BattingTeamIndex)]
-                              .ballUpdate)
+        for (auto& text :
+             GameState::teams[static_cast<std::size_t>(GameState::BattingTeamIndex)].ballUpdate)
             text = "";
     if (auto* list = ScoreboardBallList::Instance()) list->ResetBallList();
 }

@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "match/SoundTables.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Resources.h"
-#include "match/SoundTables.h"
 #include "platform/core/Random.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "state/GameState.h"
 
@@ -98,7 +98,8 @@ void SoundController::Awake() {
 
 void SoundController::OnEnable() {
     if (duplicate) return;
-    sceneLoaded = SceneManager::SubscribeSceneLoaded([this](const Scene& s) { ApplySceneSounds(s); });
+    sceneLoaded =
+        SceneManager::SubscribeSceneLoaded([this](const Scene& s) { ApplySceneSounds(s); });
 }
 
 void SoundController::OnDisable() {

@@ -15,8 +15,8 @@ inline constexpr std::string_view commentaryRoot = "Sounds/Commentary/";
 struct Effect {
     std::string_view key;
     std::string_view path;
-    bool keepsClip;      // becomes the effects source's clip
-    bool resetsMusic;    // the music source's volume goes back to the music volume
+    bool keepsClip;    // becomes the effects source's clip
+    bool resetsMusic;  // the music source's volume goes back to the music volume
 };
 // Null for a key no table lists.
 const Effect* FindEffect(std::string_view key);

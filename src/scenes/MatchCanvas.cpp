@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frontend/FlagView.h"
 #include "match/BattingControls.h"
 #include "match/BoundaryAnimationController.h"
 #include "match/BowlingControls.h"
@@ -15,7 +16,6 @@
 #include "match/Scoreboard.h"
 #include "match/ScoreboardBallList.h"
 #include "match/SixDistanceMeter.h"
-#include "frontend/FlagView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
@@ -68,14 +68,15 @@ void BuildScoreStrip(const Widget& canvas) {
     };
     // The batting side: flag, name, score and overs.
     strip->battingTeamFlag = FlagTile(panel, "BattingFlag", {10, 20});
-    strip->battingTeamName = text("BattingTeam", {74, 20}, {200, 30}, 18, TextAnchor::MiddleLeft,
-                                  MenuLook::hudAccent);
+    strip->battingTeamName =
+        text("BattingTeam", {74, 20}, {200, 30}, 18, TextAnchor::MiddleLeft, MenuLook::hudAccent);
     strip->ScoreWicketsText = text("Score", {10, -20}, {130, 40}, 30);
     strip->OversText = text("Overs", {140, -20}, {140, 36}, 20, TextAnchor::MiddleLeft, dim);
     // Striker (marked) over non-striker: name, runs, balls.
     strip->batsmanName = text("Striker", {300, 20}, {170, 30}, 20);
     strip->batsmanScore = text("StrikerRuns", {470, 20}, {50, 30}, 20, TextAnchor::MiddleRight);
-    strip->batsmanBalls = text("StrikerBalls", {525, 20}, {50, 30}, 16, TextAnchor::MiddleLeft, dim);
+    strip->batsmanBalls =
+        text("StrikerBalls", {525, 20}, {50, 30}, 16, TextAnchor::MiddleLeft, dim);
     strip->runnerName = text("NonStriker", {300, -20}, {170, 30}, 20);
     strip->runnerScore = text("NonStrikerRuns", {470, -20}, {50, 30}, 20, TextAnchor::MiddleRight);
     strip->runnerBalls =
@@ -84,11 +85,12 @@ void BuildScoreStrip(const Widget& canvas) {
     strip->bowlerName = text("Bowler", {600, 20}, {230, 30}, 20);
     strip->bowlerScoreWicketsText =
         text("BowlerFigures", {830, 20}, {70, 30}, 20, TextAnchor::MiddleRight);
-    strip->bowlerTotalOvers = text("BowlerOvers", {905, 20}, {60, 30}, 16, TextAnchor::MiddleLeft, dim);
+    strip->bowlerTotalOvers =
+        text("BowlerOvers", {905, 20}, {60, 30}, 16, TextAnchor::MiddleLeft, dim);
     strip->bowlingTeamFlag = FlagTile(panel, "BowlingFlag", {1130, 20});
     strip->RunRateText = text("RunRate", {960, -20}, {230, 30}, 16, TextAnchor::MiddleRight, dim);
-    strip->lastBowlSpeed = text("Message", {600, -20}, {360, 30}, 18, TextAnchor::MiddleLeft,
-                                MenuLook::hudAccent);
+    strip->lastBowlSpeed =
+        text("Message", {600, -20}, {360, 30}, 18, TextAnchor::MiddleLeft, MenuLook::hudAccent);
 
     // Above the strip: the match kind, the target, the badges and the band of the over's balls.
     strip->matchTypeText = Label(panel, "MatchType", {0, 1}, {10, 38}, {180, 28}, "", 18,
@@ -104,8 +106,8 @@ void BuildScoreStrip(const Widget& canvas) {
         Panel(panel, "FreeHit", {0, 1}, {520, 38}, {140, 30}, {0.85f, 0.1f, 0.1f, 0.95f});
     Label(freeHit, "FreeHitText", {0.5f, 0.5f}, {}, {140, 30}, "FREE HIT", 18);
     strip->FreeHit = freeHit.Active(false).gameObject();
-    Widget balls = Node(panel, "BallStats", {1, 1}, {-10, 40},
-                        {Scoreboard::fixedSlots * 34.0f, 34});
+    Widget balls =
+        Node(panel, "BallStats", {1, 1}, {-10, 40}, {Scoreboard::fixedSlots * 34.0f, 34});
     for (int i = 0; i < Scoreboard::fixedSlots; ++i) {
         Text* label = BallSlot(balls.transform());
         label->transform->parent()->gameObject->SetActive(false);

@@ -1,6 +1,6 @@
 // The match scene's canvas: the score strip, batting and bowling panels, field set-up panel,
-// pause menu, six-distance meter, result banner, review offers, the rebowl offer and the resume count-down, each
-// with the panel component that drives it.
+// pause menu, six-distance meter, result banner, review offers, the rebowl offer and the resume
+// count-down, each with the panel component that drives it.
 #pragma once
 
 class GameObject;

@@ -27,7 +27,9 @@ protected:
         MatchTest::SetUp();
         widgets = MatchCanvas::Build();
     }
-    static BoundaryAnimationController& Banner() { return *BoundaryAnimationController::Instance(); }
+    static BoundaryAnimationController& Banner() {
+        return *BoundaryAnimationController::Instance();
+    }
     static bool SixDistanceShown() { return SixDistanceMeter::Instance()->Panel->activeSelf(); }
     // Runs frames for `seconds` of game time.
     static void Run(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }

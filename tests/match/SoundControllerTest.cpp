@@ -7,11 +7,11 @@
 
 #include "match/SoundController.h"
 #include "match/SoundTables.h"
-#include "platform/core/Random.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "state/GameState.h"
 #include "support/RuntimeTest.h"
@@ -77,7 +77,7 @@ TEST_F(SoundControllerTest, MusicSwitchFollowsTheScene) {
         bool music;  // menu music playing afterwards
         bool crowd;  // crowd playing afterwards
     } const cases[] = {
-        {"Initialize", 1, true, false}, {"Home", 1, true, false},  {"Game", 1, false, true},
+        {"Initialize", 1, true, false}, {"Home", 1, true, false}, {"Game", 1, false, true},
         {"Home", 0, false, false},      {"Game", 0, false, true},  // the crowd follows sound
     };
     for (const Case& c : cases) {
@@ -215,11 +215,16 @@ TEST_F(SoundControllerTest, CommentaryKeysPickTheirFolderAndClipRangeByLanguage)
         const char* folder;  // "" for the fixed clip
         int count;
     } const cases[] = {
-        {"four", 0, "ENGLISH/4 Runs", 11},   {"four", 1, "HINDI/4 Runs", 17},
-        {"six", 1, "HINDI/6 Runs", 15},      {"Review Asked", 1, "ENGLISH/Review", 2},
-        {"runout", 1, "ENGLISH/Run Out", 5}, {"keeper catch", 1, "ENGLISH/Keeper Catch Out", 2},
-        {"Winning", 0, "ENGLISH/Winning", 4}, {"Winning", 1, "", 0},
-        {"MatchResult", 0, "", 0},           {"noball", 1, "HINDI/No Ball", 3},
+        {"four", 0, "ENGLISH/4 Runs", 11},
+        {"four", 1, "HINDI/4 Runs", 17},
+        {"six", 1, "HINDI/6 Runs", 15},
+        {"Review Asked", 1, "ENGLISH/Review", 2},
+        {"runout", 1, "ENGLISH/Run Out", 5},
+        {"keeper catch", 1, "ENGLISH/Keeper Catch Out", 2},
+        {"Winning", 0, "ENGLISH/Winning", 4},
+        {"Winning", 1, "", 0},
+        {"MatchResult", 0, "", 0},
+        {"noball", 1, "HINDI/No Ball", 3},
     };
     SoundController* sound = Load("Game");
     Random::InitState(20);
