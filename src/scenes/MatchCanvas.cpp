@@ -117,9 +117,7 @@ void BuildScoreStrip(const Widget& canvas) {
 
     strip->pauseBtn =
         HudButton(canvas, "PauseButton", {1, 1}, {-20, -20}, {64, 64}, "II", MenuLook::hudPanel)
-            .OnClick([] {
-                if (auto* core = GameCore::Instance()) core->GamePaused(true);
-            })
+            .OnClick([strip] { strip->PauseGame(); })
             .Get<Button>();
 }
 
