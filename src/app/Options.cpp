@@ -22,7 +22,7 @@ void Options::PrintUsage() {
         "              [--demo ground|ball|ads|practice]\n"
         "              [--screen home|teams|lineup|store|settings|popup|achievements|daily|wheel|\n"
         "                        practice|profile|toss|tosscall|intro|summary|reward|leagues|\n"
-        "                        leaguehub|matchday|matchfee|playoff]");
+        "                        leaguehub|matchday|matchfee|playoff|strip|six]");
 }
 
 bool Options::Parse(int argc, char** argv) {

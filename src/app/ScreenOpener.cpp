@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/FinishedMatch.h"
+#include "app/MatchInPlay.h"
 #include "frontend/HomePanel.h"
 #include "frontend/LeagueMatchDayPanel.h"
 #include "frontend/LeaguePanel.h"
@@ -33,10 +34,10 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 21> kScreens{
-    "home",    "teams",  "lineup",  "store",     "settings", "popup",    "achievements",
-    "daily",   "wheel",  "profile", "practice",  "toss",     "tosscall", "intro",
-    "summary", "reward", "leagues", "leaguehub", "matchday", "matchfee", "playoff"};
+constexpr std::array<std::string_view, 23> kScreens{
+    "home",    "teams",     "lineup",   "store",    "settings", "popup", "achievements", "daily",
+    "wheel",   "profile",   "practice", "toss",     "tosscall", "intro", "summary",      "reward",
+    "leagues", "leaguehub", "matchday", "matchfee", "playoff",  "strip", "six"};
 
 // A new league as a player sets it up: the league card, the fourth team of the first league,
 // 20 overs; the hub opens on its first fixtures.
@@ -64,7 +65,8 @@ void SetUpPlayOff(HomePanel& home) {
 
 // The screens of the match scene: a new quick match opens on its fly-over.
 bool InMatchScene(std::string_view name) {
-    return name == "intro" || name == "summary" || name == "reward";
+    return name == "intro" || name == "summary" || name == "reward" || name == "strip" ||
+           name == "six";
 }
 
 // Opens its screen once the home menu has shown itself.
@@ -153,6 +155,10 @@ bool ScreenOpener::Register(std::string_view name) {
 }
 
 void ScreenOpener::Open(std::string_view name) {
+    if (name == "strip" || name == "six") {
+        if (GameCore* core = GameCore::Instance()) MatchInPlay::Show(*core, name == "six");
+        return;
+    }
     if (name == "summary" || name == "reward") {
         // The match as it ended, then the screens its end opens.
         GameCore* core = GameCore::Instance();

@@ -105,7 +105,8 @@ public:
     int blinkStatus = 0;
     float lastBlinkTime = 0.0f;
     bool finishAfterReplay = false;
-    int stateVar = -1;  // kind of the last banner
+    int stateVar = -1;            // kind of the last banner
+    bool replayOfSignal = false;  // the banner step came with the engine's no-ball signal
 
     // ---- [fields] rebowl offers
     std::string rebowlMarker;  // the kind of the open offer ("firstwicket", "3wides", ...)
@@ -299,6 +300,7 @@ private:
     void InningsEndSetUp();
     void ShowBattingCardStep(bool afterOver);
     void HidePanelsForReplay();
+    void SetCaptionColour(bool red);  // the replay caption: white, or red when it blinks
     void RefreshScoreTexts();
     void RefreshBothScorecards();
     void SwapStrike();

@@ -5,6 +5,7 @@
 #include "frontend/LeagueStandings.h"
 #include "frontend/TournamentFailedPanel.h"
 #include "match/BattingControls.h"
+#include "match/BoundaryAnimationController.h"
 #include "match/BowlingControls.h"
 #include "match/DRSPanel.h"
 #include "match/FieldSetupPanel.h"
@@ -14,6 +15,7 @@
 #include "match/Scoreboard.h"
 #include "match/ScoreboardBallList.h"
 #include "match/SixDistanceMeter.h"
+#include "match/SoundController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -44,31 +46,42 @@ void ShowFreeHit(bool show) {
     if (auto* strip = Scoreboard::Instance()) strip->ShowFreeHit(show);
 }
 void StartStripOver() {
+    if (auto* strip = Scoreboard::Instance()) {
+        strip->NewOver();
+        return;
+    }
     const int index = GameState::BattingTeamIndex;
     if (index < 0 || index >= static_cast<int>(GameState::teams.size())) return;
     for (auto& text : GameState::teams[static_cast<std::size_t>(index)].ballUpdate)
         text = "";
+    if (auto* list = ScoreboardBallList::Instance()) list->ResetBallList();
 }
 void SaveBallList() {
     if (auto* list = ScoreboardBallList::Instance()) list->SaveBallList();
 }
 std::vector<std::string> BallListEntries() {
     auto* list = ScoreboardBallList::Instance();
-    return list ? list->entries : std::vector<std::string>{};
+    return list ? list->ballList : std::vector<std::string>{};
 }
 void RestoreBallList(const std::vector<std::string>& entries) {
     if (auto* list = ScoreboardBallList::Instance()) {
-        list->entries = entries;
+        list->ballList = entries;
+        list->ballCount = static_cast<int>(entries.size());
         list->SaveBallList();
     }
 }
-
-// Not built yet: the ball-by-ball band, the chase texts, and the list's own entries (the list
-// saves what it holds, so a resumed match keeps its saved list until then).
-void HideBallStrip(bool) {}
-void ShowStripTarget(bool) {}
-void UpdateTargetToWin() {}
-void AddBallToList(const std::string&, const std::string&) {}
+void HideBallStrip(bool hide) {
+    if (auto* strip = Scoreboard::Instance()) strip->HideStrip(hide);
+}
+void ShowStripTarget(bool show) {
+    if (auto* strip = Scoreboard::Instance()) strip->ShowTargetScreen(show);
+}
+void UpdateTargetToWin() {
+    if (auto* strip = Scoreboard::Instance()) strip->TargetToWin();
+}
+void AddBallToList(const std::string& text, const std::string& kind) {
+    if (auto* list = ScoreboardBallList::Instance()) list->AddBall(text, kind);
+}
 
 // ---- [cards] batting and bowling scorecards (not built yet) ------------------------------------
 
@@ -202,6 +215,15 @@ void ShowSixDistance(int metres) {
     if (meter->distanceText) meter->distanceText->text = std::to_string(metres) + " M";
 }
 
+bool StartBanner(int kind) {
+    auto* banner = BoundaryAnimationController::Instance();
+    if (banner) banner->StartAnimation(kind);
+    return banner != nullptr;
+}
+void HideBanner() {
+    if (auto* banner = BoundaryAnimationController::Instance()) banner->HideMe();
+}
+
 bool ShowMatchSummary() {
     auto* summary = MatchSummaryPanel::Instance();
     if (summary) summary->ShowPanel();
@@ -237,10 +259,6 @@ void FillExitCard(int, int) {}
 void ShowExitCard(bool) {}
 void FillEntryCard(int, int) {}
 void ShowEntryCard(bool) {}
-bool StartBanner(int) {
-    return false;
-}
-void HideBanner() {}
 
 // ---- [review] review panels --------------------------------------------------------------------
 
@@ -259,11 +277,17 @@ bool ShowEdgeReview() {
     return false;  // not built yet: the umpire's call stands
 }
 
-// ---- [sound] (not built yet) -------------------------------------------------------------------
+// ---- [sound] -----------------------------------------------------------------------------------
 
-void PlayCommentary(const std::string&) {}
-void PlayEffect(const std::string&) {}
-void RemoveGameSounds() {}
+void PlayCommentary(const std::string& key) {
+    if (auto* sound = GameState::soundController) sound->PlayCommentarySnd(key);
+}
+void PlayEffect(const std::string& key) {
+    if (auto* sound = GameState::soundController) sound->PlayGameAmbienceSound(key);
+}
+void RemoveGameSounds() {
+    if (auto* sound = GameState::soundController) sound->RemoveGameSounds();
+}
 
 // ---- [device] back key, ads (not built yet), league and tournament ----------------------------
 

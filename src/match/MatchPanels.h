@@ -27,15 +27,15 @@ namespace MatchPanels {
 void HideScoreStrip(bool hide);  // the strip with its pause button
 void HidePause(bool hide);       // the pause button is shown exactly when not `hide`
 void SetPauseButtonInteractable(bool interactable);
-void UpdateScoreStrip();  // score, overs and team from the batting side's record
+void UpdateScoreStrip();  // every text of the strip from the controller and the records
 void UpdateStripText(const std::string& text);
 void ShowFreeHit(bool show);
-void HideBallStrip(bool hide);  // the strip's ball-by-ball band
-// A new over on the strip: the batting side's ball texts are emptied. They live in the team
-// record, so this holds with no strip in the scene.
+void HideBallStrip(bool hide);  // the message line back to the two sides ("IND Vs PAK")
+// A new over on the strip: the batting side's ball texts are emptied and the ball list reset.
+// The texts live in the team record, so this holds with no strip in the scene.
 void StartStripOver();
 void ShowStripTarget(bool show);
-void UpdateTargetToWin();
+void UpdateTargetToWin();  // "Need 19 from 16 balls" on the message line
 void AddBallToList(const std::string& text, const std::string& kind);
 void SaveBallList();  // into the saved match
 // The list's entries as they stand, and the list put back to them (and saved): a rebowled ball

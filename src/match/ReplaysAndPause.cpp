@@ -4,10 +4,14 @@
 
 #include "engine/GameEngine.h"
 #include "match/MatchPanels.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Text.h"
 #include "state/GameState.h"
 
 void GameCore::InitAnimation(int kind) {
+    // Kind 5 comes only with the engine's no-ball signal, which moves the match on itself.
+    replayOfSignal = kind == 5;
     CanPauseGame = false;
     MatchPanels::HidePause(true);
     if (GameState::thirdUmpireView || GameState::runOutReviewPending) {
@@ -76,6 +80,7 @@ void GameCore::GameIsOnReplay() {
     GameState::replayInProgress = true;
     HidePanelsForReplay();
     if (SkipBtn) {
+        SetCaptionColour(false);
         if (ActionTxt) ActionTxt->SetActive(true);
         SkipBtn->SetActive(true);
         replayKind = "replay";
@@ -88,6 +93,7 @@ void GameCore::GameIsOnThirdUmpireRunoutReplay() {
     CanPauseGame = false;
     GameState::replayInProgress = true;
     HidePanelsForReplay();
+    SetCaptionColour(false);
     if (ActionTxt) ActionTxt->SetActive(true);
     if (SkipBtn) SkipBtn->SetActive(true);
     replayKind = "thirdUmpireRunoutReplay";
@@ -98,6 +104,7 @@ void GameCore::GameIsOnStumpingReplay() {
     MatchPanels::HideFieldPanel(true);
     MatchPanels::HideScoreStrip(true);
     CanPauseGame = false;
+    SetCaptionColour(false);
     if (ActionTxt) ActionTxt->SetActive(true);
     if (SkipBtn) SkipBtn->SetActive(true);
     replayKind = "stumpingReplay";
@@ -119,9 +126,13 @@ void GameCore::ReplayCompleted() {
     GameState::replayInProgress = false;
     MatchPanels::HideScoreStrip(false);
     MatchPanels::HideFieldPanel(false);
+    // A pending no-ball or free-hit signal holds back only the signal's own replay: a ball's
+    // replay that ends while the flag is still up goes on, or the match would stop there.
+    const bool signalHolds =
+        replayOfSignal && (GameState::noBallSignalled || GameState::freeHitSignalled);
     if (IsWicketBall) {
         ShowBatsmanExit();
-    } else if (finishAfterReplay && !GameState::noBallSignalled && !GameState::freeHitSignalled) {
+    } else if (finishAfterReplay && !signalHolds) {
         finishAfterReplay = false;
         FinishBall();
         return;
@@ -129,9 +140,16 @@ void GameCore::ReplayCompleted() {
     finishAfterReplay = false;
 }
 
+void GameCore::SetCaptionColour(bool red) {
+    if (!ActionTxt) return;
+    if (auto* caption = ActionTxt->GetComponent<Text>())
+        caption->color = red ? Color{1, 0.15f, 0.15f, 1} : Color::white();
+}
+
 void GameCore::BlinkActionReplay() {
     if (Time::time - lastBlinkTime >= 0.5f) {
         blinkStatus = blinkStatus == 0 ? 1 : 0;  // caption white, then red
+        SetCaptionColour(blinkStatus == 1);
         lastBlinkTime = Time::time;
     }
     if (ReplayStartTime > 0.0f && Time::time - ReplayStartTime >= 2.0f) ReplayStartTime = -1.0f;
@@ -187,6 +205,10 @@ void GameCore::GamePaused(bool paused) {
             MatchPanels::HideFieldPanel(false);
             break;
         default:
+            // Nothing of the match comes back here, so no pause button over an empty screen:
+            // whatever runs next (a card, the summary) brings its own controls.
+            CanPauseGame = false;
+            MatchPanels::HidePause(true);
             break;
     }
 }

@@ -1,6 +1,7 @@
-// The distance shown after a six, in metres.
+// The panel that shows how far a big hit travelled, in metres; hidden at the next ball.
 #pragma once
 
+#include "platform/core/Object.h"
 #include "state/Singleton.h"
 
 class GameObject;
@@ -8,8 +9,8 @@ class Text;
 
 class SixDistanceMeter : public Singleton<SixDistanceMeter> {
 public:
-    GameObject* Panel = nullptr;
-    Text* distanceText = nullptr;  // the engine writes the metres followed by " M"
+    Ref<GameObject> Panel;
+    Ref<Text> distanceText;  // the engine writes the metres followed by " M"
 
     void ShowDistance(bool on);
 };

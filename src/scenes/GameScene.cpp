@@ -322,6 +322,8 @@ GameEngine* GameScene::Build(const GameSceneOptions& options) {
         core->rvPopup = widgets.rvPopup;
         core->rvPopupText = widgets.rvPopupText;
         core->RVFillmeter = widgets.rvFill;
+        core->SkipBtn = widgets.skipBtn;
+        core->ActionTxt = widgets.actionTxt;
     }
     rt.EndBuild();
     return engine;

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "frontend/FlagView.h"
 #include "match/BattingControls.h"
+#include "match/BoundaryAnimationController.h"
 #include "match/BowlingControls.h"
 #include "match/DRSPanel.h"
 #include "match/FieldSetupPanel.h"
@@ -15,6 +17,7 @@
 #include "match/ScoreboardBallList.h"
 #include "match/SixDistanceMeter.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -35,30 +38,87 @@ using HudWidgets::Panel;
 using HudWidgets::Place;
 using Ui::Widget;
 
+// A flag tile: the team's colour with its abbreviation on it.
+FlagView FlagTile(const Widget& parent, const std::string& name, Vector2 position) {
+    Widget tile = Panel(parent, name, {0, 0.5f}, position, {56, 34}, MenuLook::hudPanel);
+    FlagView flag;
+    flag.tile = tile.Get<Image>();
+    flag.label = Label(tile, "Label", {0.5f, 0.5f}, {}, {56, 34}, "", 16);
+    return flag;
+}
+
+// One ball slot of the strip's band: a disc-like tile holding its symbol, at the next place.
+Text* BallSlot(Transform* container) {
+    if (!container) return nullptr;
+    const int index = static_cast<int>(container->childCount());
+    Widget slot = Panel(Widget(container->gameObject), "Ball" + std::to_string(index + 1),
+                        {0, 0.5f}, {index * 34.0f, 0}, {30, 30}, {0.08f, 0.2f, 0.45f, 0.95f});
+    return Label(slot, "Symbol", {0.5f, 0.5f}, {}, {30, 30}, "", 16);
+}
+
 void BuildScoreStrip(const Widget& canvas) {
     Widget panel =
-        Panel(canvas, "ScorePanel", {0.5f, 0.0f}, {0, 12}, {900, 54}, MenuLook::hudPanel);
+        Panel(canvas, "ScorePanel", {0.5f, 0.0f}, {0, 12}, {1200, 84}, MenuLook::hudPanel);
     auto* strip = panel.gameObject()->AddComponent<Scoreboard>();
     panel.gameObject()->AddComponent<ScoreboardBallList>();
-    strip->Panel = panel;
-    strip->teamText = Label(panel, "Team", {0, 0.5f}, {14, 0}, {120, 40}, "", 22,
-                            TextAnchor::MiddleLeft, MenuLook::hudAccent);
-    strip->scoreText =
-        Label(panel, "Score", {0, 0.5f}, {140, 0}, {120, 40}, "0/0", 26, TextAnchor::MiddleLeft);
-    strip->oversText =
-        Label(panel, "Overs", {0, 0.5f}, {270, 0}, {140, 40}, "0.0", 20, TextAnchor::MiddleLeft);
-    strip->stripText =
-        Label(panel, "Message", {1, 0.5f}, {-14, 0}, {420, 40}, "", 20, TextAnchor::MiddleRight);
+    strip->Panel = panel.gameObject();
+    const Color dim{0.8f, 0.85f, 0.9f, 1};
+    auto text = [&](const char* name, Vector2 at, Vector2 size, int font,
+                    TextAnchor align = TextAnchor::MiddleLeft, Color c = Color::white()) {
+        return Ref<Text>(Label(panel, name, {0, 0.5f}, at, size, "", font, align, c));
+    };
+    // The batting side: flag, name, score and overs.
+    strip->battingTeamFlag = FlagTile(panel, "BattingFlag", {10, 20});
+    strip->battingTeamName =
+        text("BattingTeam", {74, 20}, {200, 30}, 18, TextAnchor::MiddleLeft, MenuLook::hudAccent);
+    strip->ScoreWicketsText = text("Score", {10, -20}, {130, 40}, 30);
+    strip->OversText = text("Overs", {140, -20}, {140, 36}, 20, TextAnchor::MiddleLeft, dim);
+    // Striker (marked) over non-striker: name, runs, balls.
+    strip->batsmanName = text("Striker", {300, 20}, {170, 30}, 20);
+    strip->batsmanScore = text("StrikerRuns", {470, 20}, {50, 30}, 20, TextAnchor::MiddleRight);
+    strip->batsmanBalls =
+        text("StrikerBalls", {525, 20}, {50, 30}, 16, TextAnchor::MiddleLeft, dim);
+    strip->runnerName = text("NonStriker", {300, -20}, {170, 30}, 20);
+    strip->runnerScore = text("NonStrikerRuns", {470, -20}, {50, 30}, 20, TextAnchor::MiddleRight);
+    strip->runnerBalls =
+        text("NonStrikerBalls", {525, -20}, {50, 30}, 16, TextAnchor::MiddleLeft, dim);
+    // The bowler with his figures, the bowling side's flag, the run rates and the message line.
+    strip->bowlerName = text("Bowler", {600, 20}, {230, 30}, 20);
+    strip->bowlerScoreWicketsText =
+        text("BowlerFigures", {830, 20}, {70, 30}, 20, TextAnchor::MiddleRight);
+    strip->bowlerTotalOvers =
+        text("BowlerOvers", {905, 20}, {60, 30}, 16, TextAnchor::MiddleLeft, dim);
+    strip->bowlingTeamFlag = FlagTile(panel, "BowlingFlag", {1130, 20});
+    strip->RunRateText = text("RunRate", {960, -20}, {230, 30}, 16, TextAnchor::MiddleRight, dim);
+    strip->lastBowlSpeed =
+        text("Message", {600, -20}, {360, 30}, 18, TextAnchor::MiddleLeft, MenuLook::hudAccent);
+
+    // Above the strip: the match kind, the target, the badges and the band of the over's balls.
+    strip->matchTypeText = Label(panel, "MatchType", {0, 1}, {10, 38}, {180, 28}, "", 18,
+                                 TextAnchor::MiddleLeft, MenuLook::hudAccent);
+    Widget target = Panel(panel, "TargetBG", {0, 1}, {200, 38}, {200, 30}, MenuLook::hudPanel);
+    strip->targetText = Label(target, "TargetText", {0.5f, 0.5f}, {}, {200, 30}, "", 18);
+    strip->TargetBG = target.Active(false).gameObject();
+    Widget power =
+        Panel(panel, "PowerPlay", {0, 1}, {410, 38}, {100, 30}, {0.1f, 0.45f, 0.85f, 0.95f});
+    Label(power, "PowerPlayText", {0.5f, 0.5f}, {}, {100, 30}, "POWERPLAY", 14);
+    strip->PowerPlay = power.Active(false).gameObject();
     Widget freeHit =
-        Panel(panel, "FreeHit", {0.5f, 1}, {0, 30}, {160, 34}, {0.85f, 0.1f, 0.1f, 0.95f});
-    Label(freeHit, "FreeHitText", {0.5f, 0.5f}, {}, {160, 34}, "FREE HIT", 20);
-    strip->freeHitBadge = freeHit.Active(false);
+        Panel(panel, "FreeHit", {0, 1}, {520, 38}, {140, 30}, {0.85f, 0.1f, 0.1f, 0.95f});
+    Label(freeHit, "FreeHitText", {0.5f, 0.5f}, {}, {140, 30}, "FREE HIT", 18);
+    strip->FreeHit = freeHit.Active(false).gameObject();
+    Widget balls =
+        Node(panel, "BallStats", {1, 1}, {-10, 40}, {Scoreboard::fixedSlots * 34.0f, 34});
+    for (int i = 0; i < Scoreboard::fixedSlots; ++i) {
+        Text* label = BallSlot(balls.transform());
+        label->transform->parent()->gameObject->SetActive(false);
+        strip->BallStatsList.emplace_back(label);
+    }
+    strip->BallInfo = &BallSlot;
 
     strip->pauseBtn =
         HudButton(canvas, "PauseButton", {1, 1}, {-20, -20}, {64, 64}, "II", MenuLook::hudPanel)
-            .OnClick([] {
-                if (auto* core = GameCore::Instance()) core->GamePaused(true);
-            })
+            .OnClick([strip] { strip->PauseGame(); })
             .Get<Button>();
 }
 
@@ -192,9 +252,44 @@ void BuildSixDistanceMeter(const Widget& canvas) {
     Widget holder = Holder(canvas, "SixDistanceMeter");
     auto* meter = holder.gameObject()->AddComponent<SixDistanceMeter>();
     Widget six = Panel(holder, "SixDistance", {0.5f, 1}, {0, -110}, {260, 60}, MenuLook::hudPanel);
-    meter->Panel = six;
+    meter->Panel = six.gameObject();
     meter->distanceText = Label(six, "Distance", {0.5f, 0.5f}, {}, {260, 60}, "", 30);
     six.Active(false);
+}
+
+// The result banner over the play, and the cover that follows it before the replay.
+void BuildResultBanner(const Widget& canvas) {
+    Widget holder = Holder(canvas, "ResultBanner");
+    auto* banner = holder.gameObject()->AddComponent<BoundaryAnimationController>();
+    Widget cover =
+        Panel(holder, "TransitionCover", {0.5f, 0.5f}, {}, {1280, 720}, {0, 0, 0, 0.45f});
+    banner->transitionCover = cover.Active(false).gameObject();
+    Widget panel = Panel(holder, "BannerPanel", {0.5f, 0.5f}, {0, 60}, {640, 170}, Color::white());
+    banner->result = panel.Get<Image>();
+    banner->resultSprites = {
+        Sprite::Solid({0.1f, 0.45f, 0.9f, 0.95f}, "FourBanner"),
+        Sprite::Solid({0.55f, 0.15f, 0.75f, 0.95f}, "SixBanner"),
+        Sprite::Solid({0.85f, 0.12f, 0.12f, 0.95f}, "WicketBanner"),
+        Sprite::Solid({0.9f, 0.65f, 0.05f, 0.95f}, "HatTrickBanner"),
+    };
+    banner->resultCaptions = {"FOUR", "SIX", "WICKET", "HAT-TRICK"};
+    banner->resultCaption = Label(panel, "BannerText", {0.5f, 0.5f}, {}, {640, 170}, "", 110);
+    banner->Panel = panel.Active(false).gameObject();
+}
+
+// The replay's caption (blinks white and red) and its Skip button.
+void BuildReplayControls(const Widget& canvas, MatchCanvas::Widgets& w) {
+    w.actionTxt = Label(canvas, "ActionReplay", {0, 1}, {24, -20}, {360, 50}, "ACTION REPLAY", 34,
+                        TextAnchor::MiddleLeft)
+                      ->gameObject;
+    w.actionTxt->SetActive(false);
+    w.skipBtn =
+        HudButton(canvas, "SkipButton", {1, 0}, {-24, 24}, {160, 56}, "SKIP", MenuLook::hudPanel)
+            .OnClick([] {
+                if (auto* core = GameCore::Instance()) core->SkipReplay();
+            })
+            .Active(false)
+            .gameObject();
 }
 
 // The rebowl offer: one button over the play with its text, a hint and a bar that drains.
@@ -231,6 +326,8 @@ MatchCanvas::Widgets MatchCanvas::Build() {
     BuildReviewPanels(canvas);
     BuildSixDistanceMeter(canvas);
 
+    BuildResultBanner(canvas);
+    BuildReplayControls(canvas, w);
     BuildRebowlOffer(canvas, w);
     MatchCards::BuildIntroCard(canvas);
     MatchCards::BuildSummary(canvas);

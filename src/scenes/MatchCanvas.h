@@ -1,6 +1,6 @@
 // The match scene's canvas: the score strip, batting and bowling panels, field set-up panel,
-// pause menu, six-distance meter, review offers, the rebowl offer and the resume count-down, each
-// with the panel component that drives it.
+// pause menu, six-distance meter, result banner, review offers, the rebowl offer and the resume
+// count-down, each with the panel component that drives it.
 #pragma once
 
 class GameObject;
@@ -20,6 +20,9 @@ public:
         GameObject* rvPopup = nullptr;
         Text* rvPopupText = nullptr;
         Image* rvFill = nullptr;
+        // The replay's Skip button and its blinking caption.
+        GameObject* skipBtn = nullptr;
+        GameObject* actionTxt = nullptr;
     };
     static Widgets Build();
 };

@@ -93,7 +93,7 @@ protected:
         ASSERT_TRUE(engine->placement.record.sideChangeAllowed);
         engine->cycle.bowlerSide = "right";
     }
-    std::string StripText() { return Scoreboard::Instance()->stripText->text; }
+    std::string StripText() { return Scoreboard::Instance()->lastBowlSpeed->text; }
 };
 
 TEST_F(SideChangeTest, ArrowKeysSwitchAfterAFifthOfASecond) {

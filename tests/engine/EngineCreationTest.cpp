@@ -93,5 +93,5 @@ TEST_F(EngineSceneCreation, ResumedFreeHitCarriesOnOnlyWhenResuming) {
     EXPECT_TRUE(engine->cycle.lineFreeHit);
     EXPECT_EQ(engine->cycle.lastBowledBall, "overstep");
     EXPECT_FALSE(GameState::FreeHit);
-    EXPECT_TRUE(Scoreboard::Instance()->freeHitBadge->activeSelf());
+    EXPECT_TRUE(Scoreboard::Instance()->FreeHit->activeSelf());
 }

@@ -41,7 +41,7 @@ TEST_F(ResetAndFieldTest, StrikerStandsByHand) {
 TEST_F(ResetAndFieldTest, FreeHitMarkEveryResetAfterAnOverstep) {
     engine->cycle.lastBowledBall = "overstep";
     Bowl();
-    EXPECT_TRUE(Scoreboard::Instance()->freeHitBadge->activeSelf());
+    EXPECT_TRUE(Scoreboard::Instance()->FreeHit->activeSelf());
 }
 
 TEST_F(ResetAndFieldTest, ReplayReusesTheRecordedSpin) {

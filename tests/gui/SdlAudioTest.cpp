@@ -101,6 +101,40 @@ TEST_F(SdlAudioTest, NoOutputDeviceRunsSilentWithOneLogLine) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// The system's sound library, asked for a device that may not exist, prints nothing of its own:
+// on a machine without a sound card the game's one line is all the console shows.
+TEST_F(SdlAudioTest, TheSoundLibraryBelowPrintsNoErrorLinesOfItsOwn) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    audio = std::make_unique<SdlAudio>();
+    audio.reset();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+}
+
+// Every sound the game ships (effects, music and both languages' commentary) decodes in the mixer.
+TEST_F(SdlAudioTest, EveryShippedSoundDecodes) {
+    audio = std::make_unique<SdlAudio>();
+    ASSERT_FALSE(audio->silent());
+    auto crowd = AudioClip::LoadResource("Sounds/crowd");
+    ASSERT_TRUE(crowd);
+    const fs::path assets = crowd->file.parent_path().parent_path();
+    int decoded = 0;
+    for (const char* folder : {"Sounds", "Sound"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(assets / folder)) {
+            if (entry.path().extension() != ".ogg") continue;
+            Mix_Chunk* chunk = Mix_LoadWAV(entry.path().string().c_str());
+            EXPECT_NE(chunk, nullptr) << entry.path() << ": " << Mix_GetError();
+            if (chunk) {
+                EXPECT_GT(chunk->alen, 0u) << entry.path();
+                Mix_FreeChunk(chunk);
+                ++decoded;
+            }
+        }
+    }
+    EXPECT_GT(decoded, 120);
+}
+
 TEST_F(SdlAudioTest, GlobalPauseHoldsVoicesAndKeepsTheirOwnPause) {
     audio = std::make_unique<SdlAudio>();
     ASSERT_FALSE(audio->silent());

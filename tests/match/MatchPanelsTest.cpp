@@ -142,7 +142,7 @@ TEST_F(MatchPanelsTest, BallListSavedWithSeparators) {
     auto* list = Make<ScoreboardBallList>("BallList");
     list->SaveBallList();
     EXPECT_EQ(SavedMatchStore::ballListInfo, "");
-    list->entries = {"1", "4", "W"};
+    list->ballList = {"1", "4", "W"};
     list->SaveBallList();
     EXPECT_EQ(SavedMatchStore::ballListInfo, "1|4|W|");
 }
@@ -334,7 +334,7 @@ TEST_F(MatchPanelsFacadeTest, EveryIntentIsSafeWithPanelsWhoseWidgetsAreMissing)
 TEST_F(MatchPanelsFacadeTest, StandInsStillReportNothingBackWithTheWholeCanvasBuilt) {
     MatchCanvas::Build();
     // The canvas's own reporting panels; the intro manager lives with the scene's managers.
-    const std::string_view built[] = {"ShowMatchSummary"};
+    const std::string_view built[] = {"ShowMatchSummary", "StartBanner"};
     for (const BoolIntent& intent : kReportingIntents)
         EXPECT_EQ(intent.call(), std::ranges::count(built, intent.name) == 1) << intent.name;
 }
@@ -364,9 +364,9 @@ TEST_F(MatchPanelsFacadeTest, EngineIntentsReachTheirWidgets) {
     EXPECT_TRUE(strip->pauseBtn->interactable);
 
     MatchPanels::ShowFreeHit(true);
-    EXPECT_TRUE(strip->freeHitBadge->activeSelf());
+    EXPECT_TRUE(strip->FreeHit->activeSelf());
     MatchPanels::UpdateStripText("Field 5");
-    EXPECT_EQ(strip->stripText->text, "Field 5");
+    EXPECT_EQ(strip->lastBowlSpeed->text, "Field 5");
 }
 
 TEST_F(MatchPanelsFacadeTest, FieldPanelMakesWayForThePreviewOnlyWhileTheStripIsUp) {

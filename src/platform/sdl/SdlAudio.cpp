@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,21 @@
 namespace {
 constexpr int initialChannels = 32;
 
+// The sound library below SDL prints its own error lines when it finds no device; the game's
+// one line says it all. Its handler is set through the loaded library, so neither its headers
+// nor a link to it are needed, and a system without it changes nothing.
+extern "C" void QuietAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsaErrors() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    if (auto* set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&QuietAlsaErrors);
+    // Kept loaded: the handler must stay installed for as long as SDL may call into it.
+}
+
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -25,6 +41,7 @@ void SdlAudio::ChunkFree::operator()(Mix_Chunk* c) const {
 }
 
 SdlAudio::SdlAudio() {
+    SilenceAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::Log("audio: no output device; running silent");
         return;
