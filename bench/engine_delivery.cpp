@@ -12,6 +12,25 @@
 
 namespace {
 
+// The `n`th ball asked for (a new over every six) and, untimed, the camera landed behind the
+// bowler; then the bowling panel opened, so the computer locks and the delivery starts. False
+// (with the run marked failed) when the camera never landed.
+bool StartDelivery(benchmark::State& state, DeliveryHarness& ball, int n) {
+    GameEngine& e = *ball.engine;
+    state.PauseTiming();
+    if (n % 6 == 0) e.NewOver();
+    ball.Bowl();
+    bool ready = ball.RunUntil([&] { return e.zoom.state.canShowFCLPowers; });
+    state.ResumeTiming();
+    if (!ready) {
+        state.SkipWithError("the camera never landed behind the bowler");
+        return false;
+    }
+    MatchPanels::HideBowlingControls(false);
+    MatchPanels::OpenBowlingControls();
+    return true;
+}
+
 void BM_DeliveryToTheBatsman(benchmark::State& state) {
     TempDataDir prefs;  // the computer's per-over counters live in the preference store
     Runtime::Get().Reset();
@@ -21,19 +40,9 @@ void BM_DeliveryToTheBatsman(benchmark::State& state) {
     double gameSeconds = 0;
     int deliveries = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         GameState::bowlerTypeCode = typeCodes[deliveries % 4];
-        if (deliveries % 6 == 0) e.NewOver();
-        ball.Bowl();
-        bool ready = ball.RunUntil([&] { return e.zoom.state.canShowFCLPowers; });
-        state.ResumeTiming();
-        if (!ready) {
-            state.SkipWithError("the camera never landed behind the bowler");
-            break;
-        }
+        if (!StartDelivery(state, ball, deliveries)) break;
         int frames = 0;
-        MatchPanels::HideBowlingControls(false);
-        MatchPanels::OpenBowlingControls();  // the computer locks and the delivery starts
         while (!e.flight.state.wideTested && frames < 60 * 20) {
             ball.Frames(1);
             ++frames;
@@ -64,17 +73,7 @@ void BM_DeliveryAndShot(benchmark::State& state) {
     double gameSeconds = 0;
     int balls = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (balls % 6 == 0) e.NewOver();
-        ball.Bowl();
-        bool ready = ball.RunUntil([&] { return e.zoom.state.canShowFCLPowers; });
-        state.ResumeTiming();
-        if (!ready) {
-            state.SkipWithError("the camera never landed behind the bowler");
-            break;
-        }
-        MatchPanels::HideBowlingControls(false);
-        MatchPanels::OpenBowlingControls();
+        if (!StartDelivery(state, ball, balls)) break;
         int frames = 0;
         bool swiped = false;
         auto done = [&] {

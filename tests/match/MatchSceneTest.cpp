@@ -25,6 +25,22 @@ protected:
         RuntimeTest::TearDown();
         dataDir.reset();
     }
+    // Plays the new match on until the engine reaches `action` or `maxSteps` run out. The
+    // scorecards are not in the scene yet: they are left as the player would leave them.
+    static void PlayUntil(GameEngine& engine, int action, int maxSteps) {
+        for (int i = 0; i < maxSteps && engine.action != action; ++i) {
+            GameCore* core = GameCore::Instance();
+            ASSERT_NE(core, nullptr);
+            if (core->action == 0) {
+                core->ShowBowlingScorecard();
+            } else if (core->action == 1) {
+                GameState::CurrentBowlerIndex = headless::NextBowler(GameState::CurrentBowlerIndex);
+                core->ShowScoreCard();
+            } else {
+                Frames(1);
+            }
+        }
+    }
     std::unique_ptr<TempDataDir> dataDir;
 };
 
@@ -32,19 +48,7 @@ TEST_F(MatchSceneTest, FirstBallReachesTheEngine) {
     LogCapture log(true);
     GameEngine* engine = GameScene::Build();
     ASSERT_TRUE(engine->sceneReady);
-    // The scorecards are not in the scene yet: leave them as the player would.
-    for (int i = 0; i < 60 * 20 && engine->action != -2; ++i) {
-        GameCore* core = GameCore::Instance();
-        ASSERT_NE(core, nullptr);
-        if (core->action == 0) {
-            core->ShowBowlingScorecard();
-        } else if (core->action == 1) {
-            GameState::CurrentBowlerIndex = headless::NextBowler(GameState::CurrentBowlerIndex);
-            core->ShowScoreCard();
-        } else {
-            Frames(1);
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(*engine, BallAction::zoomToBowler, 60 * 20));
     ASSERT_EQ(engine->action, -2) << "no ball was asked for";
     Frames(30);
     EXPECT_TRUE(engine->placement.record.sideChangeAllowed);
@@ -59,18 +63,7 @@ TEST_F(MatchSceneTest, ASixOffTheBatIsReportedAndScored) {
     ASSERT_TRUE(headless::SetUpQuickMatch(CRICKET_TEST_DATA "/match_squads.xml", 3, true));
     GameEngine* engine = GameScene::Build();
     ASSERT_TRUE(engine->sceneReady);
-    for (int i = 0; i < 60 * 30 && engine->action != BallAction::ballLive; ++i) {
-        GameCore* core = GameCore::Instance();
-        ASSERT_NE(core, nullptr);
-        if (core->action == 0) {
-            core->ShowBowlingScorecard();
-        } else if (core->action == 1) {
-            GameState::CurrentBowlerIndex = headless::NextBowler(GameState::CurrentBowlerIndex);
-            core->ShowScoreCard();
-        } else {
-            Frames(1);
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(*engine, BallAction::ballLive, 60 * 30));
     ASSERT_EQ(engine->action, BallAction::ballLive) << "the computer never bowled";
     ASSERT_EQ(engine->cycle.battingController, "user");
     TeamRecord& batting = *GameCore::BattingTeam();
