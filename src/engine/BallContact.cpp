@@ -311,16 +311,11 @@ void BallContact::ComputeFielderAngles() {
 }
 
 void BallContact::ReducePlayerStat() {
-    const int team = GameState::BattingTeamIndex;
-    if (team < 0 || team >= static_cast<int>(GameState::teams.size())) return;
-    auto& players = GameState::teams[team].players;
-    const int i = GameState::StrikerIndex;
-    if (i < 0 || i >= static_cast<int>(players.size())) return;
+    PlayerRecord* striker = GameCore::BattingPlayer(GameState::StrikerIndex);
     // A match without overs has no rate to divide by.
     const int overs = GameState::matchOvers;
-    if (overs <= 0) return;
-    PlayerRecord& striker = players[i];
+    if (!striker || overs <= 0) return;
     const float r = overs < 10 ? 2.0f : 10.0f;
-    striker.ConfidenceVal = std::max(
-        0.0f, striker.ConfidenceVal - striker.confidenceGainLow * r / static_cast<float>(overs));
+    striker->ConfidenceVal = std::max(
+        0.0f, striker->ConfidenceVal - striker->confidenceGainLow * r / static_cast<float>(overs));
 }

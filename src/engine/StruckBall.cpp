@@ -29,12 +29,6 @@
 #include "state/GameState.h"
 
 namespace {
-TeamRecord* BattingTeam() {
-    const int team = GameState::BattingTeamIndex;
-    if (team < 0 || team >= static_cast<int>(GameState::teams.size())) return nullptr;
-    return &GameState::teams[team];
-}
-
 void LogSpeed(float speed) {
     Debug::Log("Ball Speed : " + std::to_string(speed));
 }
@@ -234,7 +228,7 @@ bool StruckBall::StepBoundaryState() {
             if (replay) {
                 sub.clear();
                 e.HideReplay();
-                if (TeamRecord* team = BattingTeam()) team->currentMatchNoBall += 5;
+                if (TeamRecord* team = GameCore::BattingTeam()) team->currentMatchNoBall += 5;
                 Report(0, 0, 0, 5, false);
                 return false;
             }
@@ -280,7 +274,7 @@ bool StruckBall::StepBoundaryState() {
         sub = "loopEnd";
         if (replay) {
             e.HideReplay();
-            if (TeamRecord* team = BattingTeam()) team->currentMatchNoBall += 5;
+            if (TeamRecord* team = GameCore::BattingTeam()) team->currentMatchNoBall += 5;
             Report(0, 0, 0, 5, false);
         } else {
             e.replays.record.replayOutcome = "wideboundary";
@@ -294,7 +288,7 @@ bool StruckBall::StepBoundaryState() {
     } else if (sub == "waitForWideSignal") {
         if (!core || !(since > 4.0f)) return true;
         sub.clear();
-        TeamRecord* team = BattingTeam();
+        TeamRecord* team = GameCore::BattingTeam();
         if (e.flight.record.wideBall) {
             if (team) team->currentMatchWide += runs;
             Report(0, 0, 0, runs, false);
@@ -337,7 +331,7 @@ void StruckBall::ReboundOffAdBoard() {
 
 bool StruckBall::IsInningsDecided(int runsToAdd, int wicketsAfter) const {
     if (GameState::gameMode == GameMode::superOver && GameState::inningsCompleted) return true;
-    const TeamRecord* team = BattingTeam();
+    const TeamRecord* team = GameCore::BattingTeam();
     if (GameState::currentInnings == 1 && team &&
         team->currentMatchScores + runsToAdd >= GameState::target)
         return true;
@@ -348,7 +342,7 @@ Routine StruckBall::UpdateBoundaryBall() {
     const bool quick =
         IsInningsDecided(noBallBoundaryRuns + 1, 0) || GameState::matchFormat != "oneday";
     co_await WaitForSeconds(quick ? 2.0f : 4.0f);
-    if (TeamRecord* team = BattingTeam()) team->currentMatchNoBall += 1;
+    if (TeamRecord* team = GameCore::BattingTeam()) team->currentMatchNoBall += 1;
     Report(0, 1, noBallBoundaryRuns, 1, true);
 }
 

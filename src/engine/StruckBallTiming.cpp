@@ -113,13 +113,6 @@ void LogSpeed(float speed) {
     Debug::Log("Ball Speed : " + std::to_string(speed));
 }
 
-const PlayerRecord* Striker() {
-    const int team = GameState::BattingTeamIndex;
-    if (team < 0 || team >= static_cast<int>(GameState::teams.size())) return nullptr;
-    const auto& players = GameState::teams[team].players;
-    const int i = GameState::StrikerIndex;
-    return i >= 0 && i < static_cast<int>(players.size()) ? &players[i] : nullptr;
-}
 }  // namespace
 
 void StruckBall::SetArc(float height, float speed) {
@@ -152,11 +145,7 @@ float StruckBall::LoftedCarry(float e, float& speed) {
         carry = static_cast<float>(Random::Range(85, 105));
     } else {
         if (e < static_cast<float>(Random::Range(0, 10)) || carry > 90.0f) {
-            const TeamRecord* batting =
-                GameState::BattingTeamIndex >= 0 &&
-                        GameState::BattingTeamIndex < static_cast<int>(GameState::teams.size())
-                    ? &GameState::teams[GameState::BattingTeamIndex]
-                    : nullptr;
+            const TeamRecord* batting = GameCore::BattingTeam();
             bool lastTwoOvers =
                 batting && GameState::matchOvers * 6 - batting->currentMatchBalls < 12;
             if (!lastTwoOvers || Random::Range(0, 10) <= 1)
@@ -292,7 +281,7 @@ void StruckBall::BallTiming() {
         }
     } else {
         if (core && !replay) core->PlayGameSound("Beaten");
-        const PlayerRecord* striker = Striker();
+        const PlayerRecord* striker = GameCore::BattingPlayer(GameState::StrikerIndex);
         float confidence = striker ? std::clamp(striker->ConfidenceVal, 0.0f, 10.0f) : 0.0f;
         state.shotDistance = std::max(LoftedCarry(confidence, speed), minShotDistance);
         LogSpeed(speed);

@@ -102,14 +102,9 @@ void BattingControls::LoftMeterFill(int batsmanIndex) {
     bool shut = false;
     auto* engine = GameEngine::Instance();
     bool freeHit = engine && engine->cycle.lineFreeHit;
-    if (!freeHit && GameState::gameMode == GameMode::testMatch) {
-        const int team = GameState::BattingTeamIndex;
-        if (team >= 0 && team < static_cast<int>(GameState::teams.size())) {
-            const auto& players = GameState::teams[team].players;
-            if (batsmanIndex >= 0 && batsmanIndex < static_cast<int>(players.size()))
-                shut = players[batsmanIndex].LoftMeterFill < 100.0f;
-        }
-    }
+    if (!freeHit && GameState::gameMode == GameMode::testMatch)
+        if (const PlayerRecord* batter = GameCore::BattingPlayer(batsmanIndex))
+            shut = batter->LoftMeterFill < 100.0f;
     LoftBtn->interactable = !shut;
 }
 
