@@ -20,6 +20,7 @@
 #include "match/MatchIntroPanel.h"
 #include "match/MatchSummaryPanel.h"
 #include "match/TossPanel.h"
+#include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ProtectedPrefs.h"
 #include "platform/core/SceneManager.h"
@@ -103,14 +104,29 @@ private:
     float waited = 0;
 };
 
-// The intro runs on real time, so a slow machine would reach a given frame after the card has
-// gone: once the card is up, its clock is held there.
-class HoldIntroCard : public Component {
+// The intro runs on real time, so a slow machine would reach a given frame at another moment
+// of it. The intro screen holds its clock once the card is up; the match-in-play screens hold it
+// from the start with the fly-over camera at one fixed moment, so the view behind the panels is
+// the same on every machine.
+class HoldIntro : public Component {
 public:
+    bool flyOverPinned = false;  // false: held once the card shows
+    static constexpr float flyOverMoment = 0.6f;
+
     void Update() override {
         MatchIntroManager* intro = MatchIntroManager::Instance();
+        if (!intro) return;
+        if (flyOverPinned) {
+            intro->startTime = Time::unscaledTime;
+            if (intro->camAnimation)
+                if (AnimationState* flyOver = intro->camAnimation->GetState("NewMatch")) {
+                    flyOver->time = flyOverMoment;
+                    flyOver->speed = 0.0f;
+                }
+            return;
+        }
         MatchIntroPanel* card = MatchIntroPanel::Instance();
-        if (intro && card && card->Panel && card->Panel->activeInHierarchy())
+        if (card && card->Panel && card->Panel->activeInHierarchy())
             intro->startTime = Time::unscaledTime;
     }
 };
@@ -139,8 +155,9 @@ bool ScreenOpener::Register(std::string_view name) {
             FinishedMatch::SetUpQuickMatch();
             GameScene::Build();
             GameObject::Create("ScreenOpener")->AddComponent<OpenScreenOnStart>()->screen = screen;
-            if (screen == "intro")
-                GameObject::Create("HoldIntroCard")->AddComponent<HoldIntroCard>();
+            const bool inPlay = screen == "strip" || screen == "six";
+            if (screen == "intro" || inPlay)
+                GameObject::Create("HoldIntro")->AddComponent<HoldIntro>()->flyOverPinned = inPlay;
         });
         HomeScene::Register();
         return true;
