@@ -1,7 +1,7 @@
 // The ball demo: two invented sides, the match scene, and a component that bowls real
 // deliveries of every bowler type from both sides of the wicket, by the computer and by a
 // scripted user, printing a "delivery ..." line for each once the ball is over: its runs, the
-// fielder who gathered it and whether it was caught.
+// fielder who gathered it, whether it was caught and how a batsman was out.
 #include "app/DemoBall.h"
 
 #include <cstdio>
@@ -27,6 +27,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScene.h"
+#include "state/BallResult.h"
 #include "state/GameState.h"
 
 namespace {
@@ -120,9 +121,8 @@ public:
                     Advance(Step::played);
                 break;
             case Step::played: {
-                // A ball hit into the field is the engine's to end: fielded and thrown back,
-                // caught, or at the rope. Any other ball (left, missed, edged behind) is ended
-                // here once it has passed the batsman.
+                // Every ball is the engine's to end: fielded and thrown back, caught, at the
+                // rope, taken by the keeper, or given out by the umpire.
                 const bool inField = engine->contact.state.batContactMade &&
                                      engine->action == BallAction::ballPlayed &&
                                      !engine->keeper.state.edgeCatch;
@@ -136,11 +136,7 @@ public:
                     engine->struck.state.boundaryState.empty()) {
                     Finish(*engine, v, run.currentBallNoOfRuns == 6 ? "six" : "four");
                 } else if (const auto& r = engine->cycle.reported) {
-                    Finish(*engine, v,
-                           r->isWicket ? "caught"
-                                       : std::to_string(r->runsScored + r->extraRun) + " run(s)");
-                } else if (!inField && since > 3.0f) {
-                    Finish(*engine, v, "ended by the demo, ball " + engine->flight.state.ballState);
+                    Finish(*engine, v, ResultText(*r));
                 } else if (since > 60.0f) {
                     Finish(*engine, v,
                            "not ended by the engine, ball " + engine->flight.state.ballState);
@@ -155,6 +151,32 @@ public:
 
 private:
     enum class Step { zoom, speedLock, angleLock, runUp, flight, played, done };
+
+    static const char* WicketName(int kind) {
+        switch (kind) {
+            case WicketKind::bowled:
+                return "bowled";
+            case WicketKind::legBefore:
+                return "lbw";
+            case WicketKind::caught:
+                return "caught";
+            case WicketKind::runOut:
+                return "run out";
+            case WicketKind::caughtBehind:
+                return "caught behind";
+            case WicketKind::stumped:
+                return "stumped";
+            default:
+                return "none";
+        }
+    }
+
+    static std::string ResultText(const BallResult& r) {
+        std::string text;
+        if (r.isWicket) text = std::string(WicketName(r.wicketType)) + ", ";
+        if (r.validBall == 0) text += r.canCountBall == 0 ? "wide, " : "no-ball, ";
+        return text + std::to_string(r.runsScored + r.extraRun) + " run(s)";
+    }
 
     void Finish(GameEngine& engine, const Variant& v, const std::string& result) {
         Print(engine, v);
@@ -210,14 +232,17 @@ private:
                                   : std::string();
         std::printf(
             "delivery type=%s hand=%s side=%s bowler=%s speed=%.2f pitch=(%.2f, %.2f) "
-            "wide=%s shot=%s verdict=%s contact=%s runs=%d fielder=%s caught=%s\n",
+            "wide=%s shot=%s verdict=%s contact=%s runs=%d fielder=%s caught=%s out=%s\n",
             engine.cycle.currentBowlerType.c_str(), engine.cycle.currentBowlerHand.c_str(),
             engine.cycle.bowlerSide.c_str(), v.userBowls ? "user" : "computer", pitchSpeed, pitch.x,
             pitch.z, engine.flight.record.wideBall ? "yes" : "no",
             shot.empty() ? "none" : shot.c_str(), verdict.empty() ? "none" : verdict.c_str(),
             met.empty() ? "none" : met.c_str(), engine.running.state.currentBallNoOfRuns,
             gatherer < 0 ? "none" : ("Fielder" + std::to_string(gatherer)).c_str(),
-            engine.fielding.state.fieldingResult == "wicket" ? "yes" : "no");
+            engine.fielding.state.fieldingResult == "wicket" ? "yes" : "no",
+            engine.cycle.reported && engine.cycle.reported->isWicket
+                ? WicketName(engine.cycle.reported->wicketType)
+                : "none");
         std::fflush(stdout);
     }
 

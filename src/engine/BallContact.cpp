@@ -212,7 +212,7 @@ void BallContact::PadContact(GameObject* met) {
     const std::string& type = e.cycle.currentBowlerType;
     if (type == "spin") {
         e.fielding.state.fielder10Active = false;
-        e.fielding.ShowFielder10(true, false);
+        e.bowlerEnd.ShowFielder10(true, false);
         e.reset.ShowBowler(false);
     }
     if (!replay) {

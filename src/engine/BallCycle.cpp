@@ -85,10 +85,13 @@ void BallCycle::BowlNextBall(const std::string& whoBats, const std::string& whoB
 
     ClearDeliveryRecords();
     reported.reset();
+    reportDelivered = false;
     // A run asked for during a pending no-ball signal does not carry into the next ball.
     engine.running.state.runRequested = false;
     SetDefaultDigitalDisplayContent();
     GameState::runOutReviewPending = false;
+    // The third umpire's view ends with his decision; a later ball gets its own banner.
+    GameState::thirdUmpireView = false;
 
     battingController = whoBats;
     bowlingController = whoBowls;
@@ -213,11 +216,35 @@ void BallCycle::ResetNoBallVairables() {
 }
 
 void BallCycle::ReportBall(const BallResult& r) {
+    if (reported) {
+        Debug::LogWarning("GameEngine: the ball was already reported; a second report is ignored.");
+        return;
+    }
     reported = r;
+    reportDelivered = false;
+    // Nothing still owed by a replay can report this ball again.
+    engine.bowlerEnd.record.runOutReportPending = false;
+    engine.replays.record.replayOutcome.clear();
+    reportedLastBowledBall = lastBowledBall;
+    reportedLineFreeHit = lineFreeHit;
+}
+
+void BallCycle::DeliverReport() {
+    if (!reported || reportDelivered) return;
+    reportDelivered = true;
+    const BallResult r = *reported;
     if (auto* core = GameCore::Instance())
         core->UpdateCurrentBall(r.validBall, r.canCountBall, r.runsScored, r.extraRun, r.batsmanID,
                                 r.isWicket, r.wicketType, r.bowlerID, r.catcherID, r.batsmanOut,
                                 r.isBoundary);
+}
+
+const std::string& BallCycle::ReportedLastBowledBall() const {
+    return reported ? reportedLastBowledBall : lastBowledBall;
+}
+
+bool BallCycle::ReportedLineFreeHit() const {
+    return reported ? reportedLineFreeHit : lineFreeHit;
 }
 
 void BallCycle::NewOver() {

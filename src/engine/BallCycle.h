@@ -26,8 +26,14 @@ public:
     void SetDefaultDigitalDisplayContent();
     void ResetNoBallVairables();
     // The engine's one report of a ball to the match controller; kept as `reported` until the
-    // next ball is set up.
+    // next ball is set up. A second report of the same ball is refused. The controller is told
+    // once the engine's frame is done with the ball (DeliverReport), because it may bowl the
+    // next ball at once and the step that reported must not then change that ball.
     void ReportBall(const BallResult& result);
+    void DeliverReport();
+    // The ball's kind as it was when reported (a free hit is closed just after its report).
+    const std::string& ReportedLastBowledBall() const;
+    bool ReportedLineFreeHit() const;
 
     // Set by BowlNextBall for the ball about to be bowled; the over and innings set-up and the
     // side change change some of them in between.
@@ -47,6 +53,9 @@ public:
     bool bundlesPrimed = false;
     bool isnextball = false;             // the match controller has opened the batsman's movement
     std::optional<BallResult> reported;  // this ball's report, once made
+    bool reportDelivered = false;
+    std::string reportedLastBowledBall;
+    bool reportedLineFreeHit = false;
 
     static constexpr Vector3 digitalScreenHomeScale{23.3f, 12.68f, 0.2f};
 

@@ -30,6 +30,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/Tween.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
@@ -86,6 +87,9 @@ void BallReset::ResetGamePlay() {
     if (!e.sceneReady) return;
     EngineScene& s = e.scene;
     ClearAreaStates();
+    // A run to the stumps still under way belongs to the ball that is over.
+    TweenArgs::Stop(s.wicketKeeper);
+    TweenArgs::Stop(s.fielder10);
 
     // What the reset sets from the match rather than to a default.
     e.fielding.state.throwTarget = s.wicketKeeper;
@@ -250,7 +254,7 @@ void BallReset::PlaceCameras() {
     if (follow) follow->ResetPosition();
 
     s.bowlerSkinRenderer->SetEnabled(true);
-    e.fielding.ShowFielder10(false, false);
+    e.bowlerEnd.ShowFielder10(false, false);
 
     e.zoom.PlaceCameraForBowlerType();
     e.action = BallAction::zoomToBowler;

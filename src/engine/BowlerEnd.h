@@ -1,9 +1,17 @@
-// Bowler-end play and umpiring: the bowler after the delivery, throws to the bowler's end and
-// run outs there (the third umpire on close calls), leg-before appeals and the umpire's
-// signals. The step is not in the game yet.
+// Bowler-end play and umpiring: fielder 10 takes over from the bowler at the end of his run-up,
+// fields a defended ball, runs to the stumps for a throw and runs a batsman out there (with the
+// third umpire on a close call); the main umpire's leg-before verdict and his no-ball signal.
+// The steps the keeper's machines share (the report, the no-ball signal, the hand-off to the
+// replay and the close of a free hit) live here too.
+//
+//   BowlerEnd.cpp          the per-frame step, the swap, the defended ball, the run to the stumps
+//   BowlerEndRunOut.cpp    taking the throw, the run-out decision and the third umpire
+//   Umpiring.cpp           the shared steps, the leg-before appeal and the replay slow motion
 #pragma once
 
 #include <string>
+
+#include "platform/core/Routine.h"
 
 class GameEngine;
 
@@ -15,6 +23,11 @@ struct BowlerEndState {
     bool runOutGiven = false;
     bool lbwAppeal = false;
     bool lbwOut = false;
+    bool fielder10SwapArmed = false;
+    // Smallest ball-to-collector distance while a throw arrives; -1 once it moves away again.
+    float closestCollectDistance = 10000.0f;
+    int dismissedBatsman = 0;
+    bool celebrationStarted = false;
 
     bool operator==(const BowlerEndState&) const = default;
 };
@@ -36,16 +49,69 @@ class BowlerEnd {
 public:
     explicit BowlerEnd(GameEngine& engine) : engine(engine) {}
 
-    void ActivateBowler() {}
+    // ---- the per-frame step and fielder 10 (BowlerEnd.cpp) ---------------------------------
+    void ActivateBowler();
+    void ShowFielder10(bool show, bool showBall);
+    void EnableFielder10ToCollectBall();
+
+    // ---- run outs at the bowler's end (BowlerEndRunOut.cpp) --------------------------------
+    // No part of the striker is grounded behind either popping crease.
+    bool IsBatsmanOutOfCrease() const;
+    // The bat close enough to the crease for the third umpire (and very close: a longer look).
+    bool IsCloseRunOut();
+    // The squad index of the batsman run out at `end`: "w" the keeper's, "b" the bowler's.
+    int GetRunOutBatsman(const std::string& end) const;
+    void ShowThirdUmpireRunoutBoard();
+    void ShowThirdUmpireRunoutResult();
+    // Reports a ball whose run-out appeal was turned down (after its replay).
+    void ReportCurrentBall();
+
+    // ---- shared steps (Umpiring.cpp) -------------------------------------------------------
+    // One report of the ball; isBoundary is always false here.
+    void Report(int validBall, int canCountBall, int runs, int extra, int batsman, int isWicket,
+                int wicketType, int bowler, int catcher, int batsmanOut);
+    // The batting team's no-ball count raised by one, before a no-ball's report.
+    static void CountNoBall();
+    static void CountWide();
+    // The main umpire's no-ball signal: held `shortWait` when the innings is decided by it or the
+    // match is not a one-day match, else `longWait` with a free hit to follow.
+    void SignalNoBall(bool withCamera, int runsToAdd, int wicketsAfter, float shortWait,
+                      float longWait, const char* clip);
+    // The ball goes to its replay, or straight on when replays are off; the skip reports it by
+    // `tag` (kept when empty).
+    void HandOffToReplay(const std::string& tag = {});
+    void CloseFreeHit(bool badge);
+    // After a report: a free hit is used up.
+    void ClearFreeHit();
+    Routine StartReplaySlowMotion();
+
+    bool Waited(float seconds) const;
+    void MarkStep();
 
     BowlerEndState state;
     BowlerEndRecord record;
-    float stepStartTime = 0.0f;  // when the umpire's current signal began
+    float stepStartTime = 0.0f;  // when the current timed step began (shared with the keeper)
     int umpireFacingSign = 0;    // 0 facing the batsman, 1 or -1 turned to a side
     // Where the bowler-end fielder takes a throw: "straight", "straightDown", "offSide",
-    // "legSide" (chosen by the bowler-end machine).
+    // "legSide" (chosen by the run to the stumps).
     std::string fielder10StumpSide = "straight";
 
+    static constexpr float frameTime = 0.04f;
+    static constexpr float creaseLineZ = 8.73f;
+
 private:
-    [[maybe_unused]] GameEngine& engine;
+    void SwapInFielder10();
+    void DefendedBallStep();
+    void RunToTheStumps();
+    // One row of the main machine; false when the row ends the frame (no review offer).
+    bool MainStep();
+    void WaitToCollect();
+    void TakeTheThrow();
+    bool RunOutAppeal();
+    void RunOutResult();
+    bool LegBeforeStep();
+    void OfferReview();
+    bool Live() const;
+
+    GameEngine& engine;
 };

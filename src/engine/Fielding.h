@@ -4,7 +4,7 @@
 //   FieldingChoice.cpp    who fields a struck ball (catch or chase) and the shared geometry
 //   FieldingCatches.cpp   the per-frame fielder loop, the catching states, the celebrations
 //   FieldingGround.cpp    chase, dive, pick-up, throw, the boundary collector, the thrown ball
-//   FieldingEnd.cpp       the end of a fielded ball: the throw taken, a ball no one reaches
+//   FieldingEnd.cpp       a ball no one reaches
 #pragma once
 
 #include <string>
@@ -41,11 +41,10 @@ struct FieldingState {
     bool limitReplayCameraHeight = false;
     float stepStartTime = 0.0f;  // a fielder's timed step (celebration, the umpire's signal)
     int catcherSlot = -1;
-    int gathererSlot = -1;       // who has the ball: caught, picked up or collected at the rope
-    bool ballCollected = false;  // the receiver has the throw
-    float shotClock = 0.0f;      // seconds the struck ball has been in play
-    bool rescueSent = false;     // a fielder was sent to a ball no one was reaching
-    Ref<GameObject> throwAim;    // the mark the throw is aimed at
+    int gathererSlot = -1;     // who has the ball: caught, picked up or collected at the rope
+    float shotClock = 0.0f;    // seconds the struck ball has been in play
+    bool rescueSent = false;   // a fielder was sent to a ball no one was reaching
+    Ref<GameObject> throwAim;  // the mark the throw is aimed at
 
     bool operator==(const FieldingState&) const = default;
 };
@@ -68,7 +67,6 @@ public:
     explicit Fielding(GameEngine& engine) : engine(engine) {}
 
     void CollectInnerRingFielders() {}
-    void ShowFielder10(bool /*show*/, bool /*withBall*/) {}
 
     // ---- choosing the fielders (FieldingChoice.cpp) ----------------------------------------
     void SetActiveFielders();
@@ -101,8 +99,8 @@ public:
     static ThrowArc ArcFor(float length, float speed);
     bool IsFielderCatchAnimationPlaying(int slot) const;
 
-    // ---- the end of a fielded ball (FieldingEnd.cpp) ---------------------------------------
-    void EndFieldedBall();
+    // ---- a ball no one is reaching (FieldingEnd.cpp) ---------------------------------------
+    void CountShotClock();
     // The slot of the fielder who caught or gathered this ball; -1 when none did.
     int GathererSlot() const { return state.gathererSlot; }
 
@@ -144,9 +142,6 @@ private:
     bool UserFields() const;
     void Crowding(int k);
     void RescueLooseBall();
-    void StandKeeperReady();
-    bool ThrowReachedReceiver() const;
-    void ReportFieldedBall();
 
     GameEngine& engine;
 };

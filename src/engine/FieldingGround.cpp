@@ -307,7 +307,6 @@ void Fielding::Release(int /*k*/, int slot) {
             state.throwDistance = shortfall;
         }
     } else {
-        if (!e.keeper.state.keeperReadyToCollect) StandKeeperReady();
         if (!e.keeper.state.keeperReadyToCollect) return;  // the ball waits in his hand
         const std::string& side = e.keeper.keeperStumpSide;
         aim = side == "offSide"   ? s.keeperOffSideStumpingSpot.get()
@@ -378,5 +377,5 @@ void Fielding::MoveThrownBall() {
             e.flight.bouncePhaseRate = 90.0f / std::max(state.throwDistance, 1.0f) * f.ballSpeed;
         }
     }
-    EndFieldedBall();
+    CountShotClock();
 }

@@ -121,6 +121,7 @@ const MethodTable* GameEngine::Methods() const {
         {"ShowAllPlayers", &GameEngine::ShowAllPlayers},
         {"IntroCompleted", &GameEngine::IntroCompleted},
         {"EnableWicketKeeperToCollectBall", &GameEngine::EnableWicketKeeperToCollectBall},
+        {"EnableFielder10ToCollectBall", &GameEngine::EnableFielder10ToCollectBall},
     });
     return &table;
 }
@@ -219,6 +220,8 @@ const std::vector<void (GameEngine::*)()>& GameEngine::StepsForAction(int state)
 }
 
 void GameEngine::Update() {
+    // A report made since the last frame (a routine, a skipped replay) reaches the controller.
+    cycle.DeliverReport();
     if (!GameState::gameRunning || !sceneReady) return;
 
     if (delivery.record.fullTossMode) delivery.KeepFullTossMarkerOnPitch();
@@ -228,6 +231,7 @@ void GameEngine::Update() {
         (this->*step)();
     replays.UpdateReplayCamera();
     reviews.StepEdgeCutscene();
+    cycle.DeliverReport();
 }
 
 void GameEngine::StepBallLive() {
@@ -243,10 +247,10 @@ void GameEngine::StepBallLive() {
 }
 
 void GameEngine::StepBallPlayed() {
-    if (keeper.state.edgeCatch)
-        keeper.ResolveCatchOrStumping();
-    else
-        keeper.UpdateWicketKeeper();
+    if (keeper.state.edgeCatch) keeper.ResolveCatchOrStumping();
+    // Each machine acts on its own statuses only, so an edge the keeper missed still has him
+    // take the throw.
+    keeper.UpdateWicketKeeper();
     struck.MoveStruckBall();
     fielding.UpdateFielders();
     bowlerEnd.ActivateBowler();
@@ -423,7 +427,10 @@ void GameEngine::CollectInnerRingFielders() {
     fielding.CollectInnerRingFielders();
 }
 void GameEngine::ShowFielder10(bool show, bool withBall) {
-    fielding.ShowFielder10(show, withBall);
+    bowlerEnd.ShowFielder10(show, withBall);
+}
+void GameEngine::EnableFielder10ToCollectBall() {
+    bowlerEnd.EnableFielder10ToCollectBall();
 }
 void GameEngine::touchCancelRun() {
     running.touchCancelRun();

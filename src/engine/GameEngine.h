@@ -179,6 +179,7 @@ public:
     void InitRun(bool requested);
     const std::string& GetWicketKeeperStatus() const;
     void EnableWicketKeeperToCollectBall();
+    void EnableFielder10ToCollectBall();
     // Cameras and celebrations.
     void RotateUltraMotionCameraBatsmanCelebration();
     void BatsmanCelebration(const std::string& kind);

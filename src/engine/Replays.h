@@ -1,5 +1,7 @@
 // Action replays of the ball just played: the replay camera, slow motion and the stumping and
-// third-umpire run-out replays. The steps are not in the game yet.
+// third-umpire run-out replays. Ending and skipping a replay are built (the skip reports a ball
+// whose report waited for its replay); the re-simulated replay itself is not in the game yet,
+// so a replay asked for ends at once, as if skipped.
 #pragma once
 
 #include <string>
@@ -26,11 +28,13 @@ public:
     explicit Replays(GameEngine& engine) : engine(engine) {}
 
     void UpdateReplayCamera() {}
-    void ShowReplay() {}
-    void HideReplay() {}
-    void SkipReplay() {}
-    void SkipStumpingReplay() {}
-    void SkipThirdUmpireRunoutReplay() {}
+    void ShowReplay();
+    void HideReplay();
+    void SkipReplay();
+    void SkipStumpingReplay();
+    void SkipThirdUmpireRunoutReplay();
+    // The report a skipped replay owes, by the ball's outcome tag; nothing for an unknown tag.
+    void ReportByOutcome();
     // Before the umpire signals: the umpire camera on, the match cameras and panels away.
     void ShowUmpireCamera();
 

@@ -33,6 +33,9 @@ public:
     explicit Reviews(GameEngine& engine) : engine(engine) {}
 
     void StepEdgeCutscene() {}
+    // The offer of a ball-tracking review after a leg-before verdict. The review is not in the
+    // game yet: the umpire's verdict stands and the ball goes on.
+    void WaitForReview() { canShowDRS = false; }
     void showUmpireAfterDrs() {}
     void ProcessOnImpact() {}
     void SetDRSTrailRenderer() {}

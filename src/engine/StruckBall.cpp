@@ -201,7 +201,7 @@ bool StruckBall::StepBoundaryState() {
             }
             if (!(since > 2.0f)) return true;
             sub.clear();
-            if (!replay && core) {
+            if (!replay) {
                 Report(1, 1, runs, 0, true);
                 if (e.delivery.freeHit) {
                     e.delivery.freeHit = false;
@@ -270,23 +270,18 @@ bool StruckBall::StepBoundaryState() {
             if (core && !replay) core->PlayGameSound("Beaten");
         }
     } else if (sub == "umpireNoBallAction") {
-        if (!core || !(since > e.bowlerEnd.state.umpireSignalWait)) return true;
+        // Without a match controller the ball still ends (it is recorded, not scored).
+        if (!(since > e.bowlerEnd.state.umpireSignalWait)) return true;
         sub = "loopEnd";
         if (replay) {
             e.HideReplay();
             if (TeamRecord* team = GameCore::BattingTeam()) team->currentMatchNoBall += 5;
             Report(0, 0, 0, 5, false);
         } else {
-            e.replays.record.replayOutcome = "wideboundary";
-            if (GameState::replaysEnabled) {
-                core->GameIsOnReplay();
-                e.ShowReplay();
-            } else {
-                core->ReplayIsNotShown();
-            }
+            e.bowlerEnd.HandOffToReplay("wideboundary");
         }
     } else if (sub == "waitForWideSignal") {
-        if (!core || !(since > 4.0f)) return true;
+        if (!(since > 4.0f)) return true;
         sub.clear();
         TeamRecord* team = GameCore::BattingTeam();
         if (e.flight.record.wideBall) {

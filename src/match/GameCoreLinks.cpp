@@ -51,11 +51,11 @@ bool GameCore::EngineUpdateBoundaryBall() {
 }
 std::string GameCore::EngineLastBowledBall() const {
     auto* e = Engine();
-    return e ? e->cycle.lastBowledBall : std::string("lineball");
+    return e ? e->cycle.ReportedLastBowledBall() : std::string("lineball");
 }
 bool GameCore::EngineLineFreeHit() const {
     auto* e = Engine();
-    return e && e->cycle.lineFreeHit;
+    return e && e->cycle.ReportedLineFreeHit();
 }
 std::string GameCore::EngineBallState() const {
     auto* e = Engine();

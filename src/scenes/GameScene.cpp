@@ -14,6 +14,7 @@
 #include "match/MatchIntroManager.h"
 #include "match/ReplayCameraMovement.h"
 #include "platform/animation/Animation.h"
+#include "platform/animation/ClipLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
@@ -256,6 +257,12 @@ void BuildActors(EngineScene& e, const GameSceneLayout& layout, Transform* root)
 
     e.fielder10 = Actor(layout, "Fielder10", PlayerRole::Fielder, layout.fieldingKit, "fielder",
                         {{0.31f, 0, -3.39f}, 0}, p);
+    // The bowler in his follow-through: his clips at the stumps are the bowler's own (the run-ups
+    // are left out, their events belong to the bowler).
+    if (auto* anim = e.fielder10->GetComponent<Animation>())
+        for (const auto& clip : *ClipLibrary::LoadSet("bowler"))
+            if (clip->name.rfind("Tavro_", 0) != 0 && clip->name != "Drumsel_BowlerIdle")
+                anim->AddClip(clip);
     e.fielder10SkinRenderer = e.fielder10->GetComponent<SkinnedMeshRenderer>();
     e.Fielder10BallSkinRendererComponent = BallInHand(e.fielder10, "Fielder10Ball");
 }

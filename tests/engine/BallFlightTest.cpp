@@ -82,6 +82,9 @@ TEST_F(BallFlightTest, BouncesLowerAndQuickenTheHopAndSpinTurnsOnce) {
     GameEngine& e = *b.engine;
     GameState::userBowlAngle = 5.0f;
     ASSERT_TRUE(ReleaseAt(b, {0.0f, 0.02f, 3.0f}));
+    // The keeper stands well aside, so the ball bounces on past him untaken.
+    Transform* keeper = e.scene.wicketKeeper->transform;
+    keeper->SetPosition(keeper->position() + Vector3{40.0f, 0.0f, 0.0f});
     // The computer's needle drew its own angle at the lock: take the turn the release used.
     float turn = e.delivery.record.turnAngle;
     float height = e.flight.state.bounceHeight;

@@ -167,7 +167,7 @@ void Mess(GameEngine& e) {
                        3,    {},   {},   {},   {}, 0.0f,      4.0f};
     e.running.state.strikerEndBatsman = e.scene.runner;
     e.bowlerEnd.state = {"runOutAppeal", Any(0, 2), false, true, true, true};
-    e.keeper.state = {"collected", true, true, true, true, true, true};
+    e.keeper.state = {"collected", true, true, true, true, true, "chestCatch", 4.0f, 2};
     e.computerBatsman.state.computerRunLooked = true;
     e.cameras.state = {true, true, true, 87};
     e.replays.state.replayTurnDone = true;

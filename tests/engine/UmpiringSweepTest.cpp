@@ -1,0 +1,64 @@
+// A seeded sweep of whole balls played headless, as they come in a match: every bowler type,
+// the user batting and bowling, the ball struck into the field, defended, edged, padded or left
+// alone. Each ends with one report (or at the rope), whatever happened to it; none hangs.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <map>
+
+#include "engine/BallContact.h"
+#include "engine/BowlerEnd.h"
+#include "engine/EngineFixture.h"
+#include "engine/Fielding.h"
+#include "engine/Running.h"
+#include "engine/StruckBall.h"
+
+namespace {
+
+class UmpiringSweepTest : public EngineTest {};
+
+TEST_F(UmpiringSweepTest, EveryBallEndsWithOneReport) {
+    static const char* const shots[] = {
+        "bt6CoverDrive",    "bt6Defense",   "bt6OnDrive",   "loftOffSide",
+        "bt6StraightDrive", "bt6LegGlance", "bt6SquareCut", "frontFootOffSideDefense"};
+    DeliveryHarness b({.seed = 11, .userBats = true, .frameTime = Fielding::frameTime});
+    GameEngine& e = *b.engine;
+    std::map<std::string, int> outcomes;
+    for (uint32_t n = 0; n < 240; ++n) {
+        b.setUp.userBats = n % 3 != 0;
+        GameState::BattingTeamIndex = b.setUp.userBats ? 0 : 1;
+        GameState::BowlingTeamIndex = b.setUp.userBats ? 1 : 0;
+        GameState::bowlerTypeCode = static_cast<int>(n % 4);
+        GameState::fielderChangeIndex = GameState::computerFielderChangeIndex =
+            1 + static_cast<int>(n % 25);
+        ASSERT_TRUE(b.Deliver(0.2f + 0.1f * static_cast<float>(n % 8))) << n;
+        // Half the balls are struck as they reach the striker, the rest take their own course.
+        if (n % 2 == 0)
+            b.StrikeAsItArrives(shots[(n / 2) % std::size(shots)],
+                                static_cast<float>((n * 53) % 360));
+        const bool runs = n % 4 == 0;
+        const bool ended = b.RunUntil(
+            [&] {
+                RunningState& run = e.running.state;
+                if (runs && run.runsPossible && !e.fielding.state.ballFielded &&
+                    (run.bowlerEndState == "backToCrease" || run.bowlerEndState == "comeToHalt"))
+                    e.InitRun(true);
+                return e.cycle.reported.has_value();
+            },
+            25 * 90);
+        ASSERT_TRUE(ended) << "ball " << n << " hangs: ball " << e.flight.state.ballState
+                           << ", keeper " << e.GetWicketKeeperStatus() << ", bowler end "
+                           << e.bowlerEnd.state.bowlerEndStatus << ", boundary "
+                           << e.struck.state.boundaryState << ", action " << e.action;
+        const BallResult& r = *e.cycle.reported;
+        EXPECT_LE(r.runsScored, 6) << n;
+        ++outcomes[r.isWicket    ? "wicket " + std::to_string(r.wicketType)
+                   : r.validBall ? "legal"
+                                 : "extra"];
+    }
+    for (const auto& [kind, count] : outcomes)
+        std::printf("%s: %d\n", kind.c_str(), count);
+    EXPECT_GT(outcomes["legal"], 0);
+}
+
+}  // namespace
