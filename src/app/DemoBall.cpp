@@ -132,10 +132,7 @@ public:
                     !engine->fielding.state.ballFielded &&
                     (run.bowlerEndState == "backToCrease" || run.bowlerEndState == "comeToHalt"))
                     engine->InitRun(true);
-                if (engine->struck.state.ballOnboundaryLine &&
-                    engine->struck.state.boundaryState.empty()) {
-                    Finish(*engine, v, run.currentBallNoOfRuns == 6 ? "six" : "four");
-                } else if (const auto& r = engine->cycle.reported) {
+                if (const auto& r = engine->cycle.reported) {
                     Finish(*engine, v, ResultText(*r));
                 } else if (since > 60.0f) {
                     Finish(*engine, v,
@@ -172,6 +169,7 @@ private:
     }
 
     static std::string ResultText(const BallResult& r) {
+        if (r.isBoundary && r.validBall == 1) return r.runsScored == 6 ? "six" : "four";
         std::string text;
         if (r.isWicket) text = std::string(WicketName(r.wicketType)) + ", ";
         if (r.validBall == 0) text += r.canCountBall == 0 ? "wide, " : "no-ball, ";

@@ -11,6 +11,7 @@
 #include "app/RunBackend.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -179,6 +180,7 @@ int Demos::Run(const Options& options, std::string_view name) {
                      std::string(name).c_str());
         return 2;
     }
+    if (options.seed) Random::InitState(*options.seed);
     SceneManager::LoadScene(name == "ball"       ? "BallDemo"
                             : name == "ads"      ? "AdsDemo"
                             : name == "practice" ? PracticeScene::sceneName

@@ -7,6 +7,14 @@
 #include <string_view>
 
 namespace {
+bool ParseSeed(std::string_view text, std::optional<uint32_t>& out) {
+    uint32_t value = 0;
+    auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (err != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+    out = value;
+    return true;
+}
+
 bool ParseFrames(std::string_view text, int& out) {
     int value = 0;
     auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -18,8 +26,8 @@ bool ParseFrames(std::string_view text, int& out) {
 
 void Options::PrintUsage() {
     std::puts(
-        "usage: cricket [--headless] [--frames N] [--screenshot FILE]\n"
-        "              [--demo ground|ball|ads|practice]\n"
+        "usage: cricket [--headless] [--frames N] [--screenshot FILE] [--fixed-step]\n"
+        "              [--demo ground|ball|ads|practice] [--seed S]\n"
         "              [--screen home|teams|lineup|store|settings|popup|achievements|daily|wheel|\n"
         "                        practice|profile|toss|tosscall|intro|summary|reward|leagues|\n"
         "                        leaguehub|matchday|matchfee|playoff|strip|six]");
@@ -31,6 +39,8 @@ bool Options::Parse(int argc, char** argv) {
         bool hasValue = i + 1 < argc;
         if (a == "--headless") {
             headless = true;
+        } else if (a == "--fixed-step") {
+            fixedStep = true;
         } else if (a == "--frames" && hasValue) {
             if (!ParseFrames(argv[++i], frames)) {
                 std::fprintf(stderr, "--frames needs a positive whole number, not '%s'\n", argv[i]);
@@ -42,7 +52,13 @@ bool Options::Parse(int argc, char** argv) {
             demo = argv[++i];
         } else if (a == "--screen" && hasValue) {
             screen = argv[++i];
-        } else if ((a == "--frames" || a == "--screenshot" || a == "--demo" || a == "--screen") &&
+        } else if (a == "--seed" && hasValue) {
+            if (!ParseSeed(argv[++i], seed)) {
+                std::fprintf(stderr, "--seed needs a whole number, not '%s'\n", argv[i]);
+                return false;
+            }
+        } else if ((a == "--frames" || a == "--screenshot" || a == "--demo" || a == "--screen" ||
+                    a == "--seed") &&
                    !hasValue) {
             std::fprintf(stderr, "%s needs a value\n", argv[i]);
             return false;

@@ -1,6 +1,8 @@
 // The command line: which backend, how many frames, where to save a screenshot.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 struct Options {
@@ -8,8 +10,10 @@ struct Options {
     bool help = false;
     int frames = -1;  // -1: until the game quits
     std::string screenshot;
-    std::string demo;    // --demo NAME: run that demo scene instead of the game
-    std::string screen;  // --screen NAME: start on the home scene with that screen open
+    std::string demo;        // --demo NAME: run that demo scene instead of the game
+    std::string screen;      // --screen NAME: start on the home scene with that screen open
+    bool fixedStep = false;  // --fixed-step: the window steps 1/60 s a frame, as headless does
+    std::optional<uint32_t> seed;  // --seed S: a demo's random draws start from S (replays it)
 
     // Reads `argv`; false (with the reason on stderr) when an option is not understood.
     bool Parse(int argc, char** argv);

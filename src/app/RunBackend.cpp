@@ -32,7 +32,8 @@ int RunBackend(const Options& options) {
 #ifdef CRICKET_HAS_SDL
     if (!options.headless) {
         GlRenderer::Install();
-        return SdlBackend::Run(options.frames, options.screenshot);
+        return SdlBackend::Run(options.frames, options.screenshot,
+                               options.fixedStep ? HeadlessBackend::step : 0.0f);
     }
 #else
     if (!options.headless) Debug::LogWarning("built without the window; running headless");

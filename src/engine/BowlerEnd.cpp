@@ -180,18 +180,7 @@ void BowlerEnd::DefendedBallStep() {
     } else if (status == "umpireNoBallAction") {
         if (!Waited(state.umpireSignalWait)) return;
         status.clear();
-        if (e.delivery.record.overStepBall) {
-            if (!Live()) {
-                e.HideReplay();
-                CountNoBall();
-                Report(0, 1, 0, 1, striker, 0, 0, bowler, 0, 0);
-            } else {
-                HandOffToReplay("bowlercollectsdotball");
-            }
-        } else if (e.cycle.lineFreeHit) {
-            Report(1, 1, 0, 0, striker, 0, 0, bowler, 0, 0);
-            CloseFreeHit(false);
-        }
+        EndNoBallSignal(0, 0, "bowlercollectsdotball");
     }
 }
 

@@ -81,6 +81,16 @@ public:
     // `tag` (kept when empty).
     void HandOffToReplay(const std::string& tag = {});
     void CloseFreeHit(bool badge);
+    // The end of the umpire's no-ball signal: a no-ball is handed to its replay (reported as a
+    // no-ball in the replay itself); the free hit that followed one is reported as the legal
+    // ball it was. `batsmanOut` is as the ball's report names it.
+    void EndNoBallSignal(int runs, int batsmanOut, const std::string& tag);
+    // The match cameras make way for the umpire's or the third umpire's view.
+    void MatchCamerasOff();
+    // The third umpire's board: the view from the stands on the stadium screen's "decision
+    // pending"; then his verdict flips the screen open, with the crowd's sound.
+    void ShowDecisionPendingBoard();
+    void ShowVerdictOnScreen(bool out);
     // After a report: a free hit is used up.
     void ClearFreeHit();
     Routine StartReplaySlowMotion();

@@ -25,29 +25,8 @@
 #include "state/GameState.h"
 
 namespace {
-// The stadium screen's pictures: [1] decision pending, [2] not out, [3] out.
-constexpr int screenPending = 1;
-constexpr int screenNotOut = 2;
-constexpr int screenOut = 3;
 // A run out reports the end it fell at in the catcher's place: 1 the bowler's, 0 the keeper's.
 constexpr int bowlerEndCatcher = 1;
-
-void ShowOnScreen(EngineScene& s, int picture) {
-    if (Material* m = s.DigitalScreenRenderer->material())
-        m->SetMainTexture(s.digitalBoardContent[static_cast<std::size_t>(picture)]);
-}
-
-// The screen flips open from nothing to show the decision.
-void FlipScreenTo(EngineScene& s, int picture) {
-    Transform* screen = s.digitalScreen->transform;
-    Vector3 scale = screen->localScale;
-    scale.x = 0.0f;
-    screen->localScale = scale;
-    TweenArgs::ScaleTo(s.digitalScreen, {{"scale", BallCycle::digitalScreenHomeScale},
-                                         {"time", 0.4f},
-                                         {"easetype", std::string("spring")}});
-    ShowOnScreen(s, picture);
-}
 }  // namespace
 
 // ---- the tests ----------------------------------------------------------------------------------
@@ -125,18 +104,7 @@ bool BowlerEnd::MainStep() {
     } else if (status == "umpireNoBallActionAfterBowlerCollectsBallFromFielder") {
         if (!Waited(state.umpireSignalWait)) return true;
         status.clear();
-        if (overStep) {
-            if (!Live()) {
-                e.HideReplay();
-                CountNoBall();
-                Report(0, 1, runs, 1, striker, 0, 0, bowler, 0, 0);
-            } else {
-                HandOffToReplay("bowlercollectstheball");
-            }
-        } else if (lineFreeHit) {
-            Report(1, 1, runs, 0, striker, 0, 0, bowler, 0, 0);
-            CloseFreeHit(false);
-        }
+        EndNoBallSignal(runs, 0, "bowlercollectstheball");
     } else if (status == "runOutAppeal") {
         return RunOutAppeal();
     } else if (status == "waitForThirdUmpireSignal") {
@@ -147,9 +115,7 @@ bool BowlerEnd::MainStep() {
         e.ShowReplay();
     } else if (status == "waitFor3rdUmpireResultForRunout") {
         if (!Waited(record.runOutVeryClose ? 4.0f : 2.0f)) return true;
-        FlipScreenTo(s, state.runOutGiven ? screenOut : screenNotOut);
-        if (auto* core = GameCore::Instance())
-            core->PlayGameSound(state.runOutGiven ? "Cheer" : "Beaten");
+        ShowVerdictOnScreen(state.runOutGiven);
         MarkStep();
         status = "Show3rdUmpireResultForRunout";
     } else if (status == "Show3rdUmpireResultForRunout") {
@@ -175,19 +141,8 @@ bool BowlerEnd::MainStep() {
     } else if (status == "bowlerrunoutappealbutnotout") {
         if (!Waited(state.umpireSignalWait)) return true;
         status.clear();
-        if (overStep) {
-            if (!Live()) {
-                e.HideReplay();
-                CountNoBall();
-                Report(0, 1, runs, 1, striker, 0, 0, bowler, 0, out);
-            } else {
-                e.struck.noBallBoundaryRuns = runs;
-                HandOffToReplay("bowlerrunoutappealsandnotout");
-            }
-        } else if (lineFreeHit) {
-            Report(1, 1, runs, 0, striker, 0, 0, bowler, 0, out);
-            CloseFreeHit(false);
-        }
+        if (overStep && Live()) e.struck.noBallBoundaryRuns = runs;
+        EndNoBallSignal(runs, out, "bowlerrunoutappealsandnotout");
     } else if (status == "lbwAppeal" || status == "umpireNoBallActionForLBW" ||
                status == "waitForLbwResult") {
         return LegBeforeStep();
@@ -286,9 +241,7 @@ bool BowlerEnd::RunOutAppeal() {
     if (!Waited(1.0f)) return true;
     MarkStep();
     state.bowlerEndStatus = "waitForResult";
-    e.ShowPreviewCamera(false);
-    s.mainCamera->SetEnabled(false);
-    if (auto* follow = CricketCameraController::Instance()) follow->DisableCamera();
+    MatchCamerasOff();
 
     if (!Live()) {
         if (GameState::runOutReviewPending) {
@@ -391,20 +344,8 @@ void BowlerEnd::RunOutResult() {
 }
 
 void BowlerEnd::ShowThirdUmpireRunoutBoard() {
-    GameEngine& e = engine;
-    EngineScene& s = e.scene;
-    Time::timeScale = 1.0f;
-    if (auto* core = GameCore::Instance()) core->GameIsNotOnStumpingReplay();
-    s.replayCamera->SetEnabled(false);
-    Transform* intro = s.introCamera->transform;
-    intro->SetParent(nullptr);
-    intro->SetPosition({-100.0f, 37.0f, -66.0f});
-    intro->SetEulerAngles({3.0f, -150.0f, 0.0f});
-    s.introCamera->SetEnabled(true);
-    ShowOnScreen(s, screenPending);
-    s.digitalScreen->transform->localScale = BallCycle::digitalScreenHomeScale;
+    ShowDecisionPendingBoard();
     state.bowlerEndStatus = "waitFor3rdUmpireResultForRunout";
-    MarkStep();
 }
 
 void BowlerEnd::ShowThirdUmpireRunoutResult() {

@@ -132,17 +132,7 @@ void WicketKeeping::StepStumping() {
         }
     } else if (status == "waitFor3rdUmpireResult") {
         if (!umpiring.Waited(3.0f)) return;
-        Transform* screen = s.digitalScreen->transform;
-        Vector3 scale = screen->localScale;
-        scale.x = 0.0f;
-        screen->localScale = scale;
-        TweenArgs::ScaleTo(s.digitalScreen, {{"scale", BallCycle::digitalScreenHomeScale},
-                                             {"time", 0.4f},
-                                             {"easetype", std::string("spring")}});
-        if (Material* m = s.DigitalScreenRenderer->material())
-            m->SetMainTexture(s.digitalBoardContent[state.stumpingGiven ? 3 : 2]);
-        if (auto* core = GameCore::Instance())
-            core->PlayGameSound(state.stumpingGiven ? "Cheer" : "Beaten");
+        umpiring.ShowVerdictOnScreen(state.stumpingGiven);
         umpiring.MarkStep();
         status = "Show3rdUmpireResult";
     } else if (status == "Show3rdUmpireResult") {
@@ -168,12 +158,7 @@ void WicketKeeping::StumpingAppeal() {
         status = "showWideSignalBeforeStumpingResult";
         s.mainCamera->SetEnabled(false);
         if (auto* follow = CricketCameraController::Instance()) follow->DisableCamera();
-        s.umpireCamera->SetEnabled(true);
-        Transform* camera = s.umpireCamera->transform;
-        const Vector3 at = s.mainUmpireInitialPosition;
-        camera->SetPosition({at.x, 2.0f, at.z});
-        const Vector3 angles = camera->eulerAngles();
-        camera->SetEulerAngles({static_cast<float>(Random::Range(5, 10)), 180.0f, angles.z});
+        UmpireCameraOnMainUmpire();
         umpiring.MarkStep();
         s.mainUmpireAnimation->Play("WideBall_New");
         if (core) {
@@ -184,9 +169,7 @@ void WicketKeeping::StumpingAppeal() {
     }
     if (!(since > 1.5f) || status == "showWideSignalBeforeStumpingResult") return;
     umpiring.MarkStep();
-    s.mainCamera->SetEnabled(false);
-    e.ShowPreviewCamera(false);
-    if (auto* follow = CricketCameraController::Instance()) follow->DisableCamera();
+    umpiring.MatchCamerasOff();
     if (!Live()) {
         status = "waitForStumpingResult";
     } else {
@@ -221,21 +204,8 @@ void WicketKeeping::StumpingAppeal() {
 }
 
 void WicketKeeping::ShowThirdUmpireDecisionBoard() {
-    GameEngine& e = engine;
-    EngineScene& s = e.scene;
-    Time::timeScale = 1.0f;
-    if (auto* core = GameCore::Instance()) core->GameIsNotOnStumpingReplay();
-    s.replayCamera->SetEnabled(false);
-    Transform* intro = s.introCamera->transform;
-    intro->SetParent(nullptr);
-    intro->SetPosition({-100.0f, 37.0f, -66.0f});
-    intro->SetEulerAngles({3.0f, -150.0f, 0.0f});
-    s.introCamera->SetEnabled(true);
-    if (Material* m = s.DigitalScreenRenderer->material())
-        m->SetMainTexture(s.digitalBoardContent[1]);
-    s.digitalScreen->transform->localScale = BallCycle::digitalScreenHomeScale;
+    engine.bowlerEnd.ShowDecisionPendingBoard();
     state.wicketKeeperStatus = "waitFor3rdUmpireResult";
-    e.bowlerEnd.MarkStep();
 }
 
 void WicketKeeping::SkipStumpingReplay() {

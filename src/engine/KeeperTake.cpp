@@ -151,25 +151,13 @@ void WicketKeeping::StepTakeStatus() {
     BowlerEnd& umpiring = e.bowlerEnd;
     const int striker = GameState::StrikerIndex;
     const int bowler = GameState::CurrentBowlerIndex;
-    const bool overStep = e.delivery.record.overStepBall;
 
     if (status == "bowledEnd") {
         BowledEnd();
     } else if (status == "umpireNoBallActionForBowled") {
         if (!umpiring.Waited(umpiring.state.umpireSignalWait)) return;
         status = "loopEnd";
-        if (overStep) {
-            if (Live()) {
-                umpiring.HandOffToReplay("cleanbowled");
-            } else {
-                e.HideReplay();
-                BowlerEnd::CountNoBall();
-                umpiring.Report(0, 1, 0, 1, striker, 0, 0, bowler, 0, striker);
-            }
-        } else if (e.cycle.lineFreeHit) {
-            umpiring.Report(1, 1, 0, 0, striker, 0, 0, bowler, 0, striker);
-            umpiring.CloseFreeHit(false);
-        }
+        umpiring.EndNoBallSignal(0, striker, "cleanbowled");
     } else if (status == "catchEnd") {
         CatchEnd();
     } else if (status == "CaughtBehind") {
@@ -182,18 +170,7 @@ void WicketKeeping::StepTakeStatus() {
     } else if (status == "umpireNoBallAction") {
         if (!umpiring.Waited(umpiring.state.umpireSignalWait)) return;
         status = "loopEnd";
-        if (overStep) {
-            if (Live()) {
-                umpiring.HandOffToReplay("beatenball");
-            } else {
-                e.HideReplay();
-                BowlerEnd::CountNoBall();
-                umpiring.Report(0, 1, 0, 1, striker, 0, 0, bowler, 0, 0);
-            }
-        } else if (e.cycle.lineFreeHit) {
-            umpiring.Report(1, 1, 0, 0, striker, 0, 0, bowler, 0, 0);
-            umpiring.CloseFreeHit(false);
-        }
+        umpiring.EndNoBallSignal(0, 0, "beatenball");
     } else if (status == "waitForWideSignal") {
         if (!umpiring.Waited(2.0f)) return;
         status = "loopEnd";
@@ -298,8 +275,10 @@ void WicketKeeping::UmpireCameraOnMainUmpire() {
     EngineScene& s = engine.scene;
     s.umpireCamera->SetEnabled(true);
     Transform* camera = s.umpireCamera->transform;
+    // A step in front of him, as for every signal: from where he stands the camera would be
+    // inside him.
     Vector3 at = s.mainUmpireInitialPosition;
-    camera->SetPosition({at.x, 2.0f, at.z});
+    camera->SetPosition({at.x, 2.0f, at.z + 3.0f});
     camera->SetEulerAngles({static_cast<float>(Random::Range(5, 10)), 180.0f, 0.0f});
 }
 
@@ -310,9 +289,7 @@ void WicketKeeping::CaughtBehindDecision() {
     if (!umpiring.Waited(1.0f)) return;
     umpiring.MarkStep();
     state.wicketKeeperStatus = "decisionPending";
-    s.mainCamera->SetEnabled(false);
-    e.ShowPreviewCamera(false);
-    if (auto* follow = CricketCameraController::Instance()) follow->DisableCamera();
+    umpiring.MatchCamerasOff();
     if (!Live()) {
         state.wicketKeeperStatus = "loopEnd";
         e.HideReplay();

@@ -10,12 +10,25 @@
 #include "engine/Replays.h"
 #include "engine/Reviews.h"
 #include "engine/StruckBall.h"
+#include "match/CricketCameraController.h"
 #include "match/GameCore.h"
 #include "match/MatchPanels.h"
 #include "platform/animation/Animation.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Tween.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "state/BallResult.h"
 #include "state/GameState.h"
+
+namespace {
+// The stadium screen's pictures: [1] decision pending, [2] not out, [3] out.
+constexpr std::size_t screenPending = 1;
+constexpr std::size_t screenNotOut = 2;
+constexpr std::size_t screenOut = 3;
+}  // namespace
 
 // ---- timed steps --------------------------------------------------------------------------------
 
@@ -89,6 +102,60 @@ void BowlerEnd::CloseFreeHit(bool badge) {
     if (badge) MatchPanels::ShowFreeHit(false);
 }
 
+void BowlerEnd::EndNoBallSignal(int runs, int batsmanOut, const std::string& tag) {
+    GameEngine& e = engine;
+    const int striker = GameState::StrikerIndex;
+    const int bowler = GameState::CurrentBowlerIndex;
+    if (e.delivery.record.overStepBall) {
+        if (Live()) {
+            HandOffToReplay(tag);
+            return;
+        }
+        e.HideReplay();
+        CountNoBall();
+        Report(0, 1, runs, 1, striker, 0, 0, bowler, 0, batsmanOut);
+    } else if (e.cycle.lineFreeHit) {
+        Report(1, 1, runs, 0, striker, 0, 0, bowler, 0, batsmanOut);
+        CloseFreeHit(false);
+    }
+}
+
+void BowlerEnd::MatchCamerasOff() {
+    engine.scene.mainCamera->SetEnabled(false);
+    engine.ShowPreviewCamera(false);
+    if (auto* follow = CricketCameraController::Instance()) follow->DisableCamera();
+}
+
+void BowlerEnd::ShowDecisionPendingBoard() {
+    EngineScene& s = engine.scene;
+    Time::timeScale = 1.0f;
+    if (auto* core = GameCore::Instance()) core->GameIsNotOnStumpingReplay();
+    s.replayCamera->SetEnabled(false);
+    Transform* intro = s.introCamera->transform;
+    intro->SetParent(nullptr);
+    intro->SetPosition({-100.0f, 37.0f, -66.0f});
+    intro->SetEulerAngles({3.0f, -150.0f, 0.0f});
+    s.introCamera->SetEnabled(true);
+    if (Material* m = s.DigitalScreenRenderer->material())
+        m->SetMainTexture(s.digitalBoardContent[screenPending]);
+    s.digitalScreen->transform->localScale = BallCycle::digitalScreenHomeScale;
+    MarkStep();
+}
+
+void BowlerEnd::ShowVerdictOnScreen(bool out) {
+    EngineScene& s = engine.scene;
+    Transform* screen = s.digitalScreen->transform;
+    Vector3 scale = screen->localScale;
+    scale.x = 0.0f;
+    screen->localScale = scale;
+    TweenArgs::ScaleTo(s.digitalScreen, {{"scale", BallCycle::digitalScreenHomeScale},
+                                         {"time", 0.4f},
+                                         {"easetype", std::string("spring")}});
+    if (Material* m = s.DigitalScreenRenderer->material())
+        m->SetMainTexture(s.digitalBoardContent[out ? screenOut : screenNotOut]);
+    if (auto* core = GameCore::Instance()) core->PlayGameSound(out ? "Cheer" : "Beaten");
+}
+
 void BowlerEnd::ClearFreeHit() {
     DeliveryMarker& d = engine.delivery;
     if (!d.freeHit) return;
@@ -157,18 +224,7 @@ bool BowlerEnd::LegBeforeStep() {
     } else if (status == "umpireNoBallActionForLBW") {
         if (!Waited(state.umpireSignalWait)) return true;
         status.clear();
-        if (overStep) {
-            if (!Live()) {
-                e.HideReplay();
-                CountNoBall();
-                Report(0, 1, 0, 1, striker, 0, 0, bowler, 0, 0);
-            } else {
-                HandOffToReplay("lbwappeal");
-            }
-        } else if (e.cycle.lineFreeHit) {
-            Report(1, 1, 0, 0, striker, 0, 0, bowler, 0, 0);
-            CloseFreeHit(false);
-        }
+        EndNoBallSignal(0, 0, "lbwappeal");
     } else if (status == "waitForLbwResult") {
         if (!Waited(2.0f)) return true;
         status.clear();

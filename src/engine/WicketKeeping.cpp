@@ -84,14 +84,7 @@ void WicketKeeping::UpdateWicketKeeper() {
     } else if (status == "umpireNoBallActionAfterWKCollectsBallFromFielder") {
         if (!umpiring.Waited(umpiring.state.umpireSignalWait)) return;
         status = "loopEnd";
-        if (!overStep) return;
-        if (!Live()) {
-            e.HideReplay();
-            BowlerEnd::CountNoBall();
-            umpiring.Report(0, 1, runs, 1, striker, 0, 0, bowler, 0, 0);
-        } else {
-            umpiring.HandOffToReplay("keepercollectstheball");
-        }
+        if (overStep) umpiring.EndNoBallSignal(runs, 0, "keepercollectstheball");
     } else if (status == "runOutAppeal") {
         KeeperRunOutAppeal();
     } else if (status == "waitForResult") {
@@ -111,19 +104,8 @@ void WicketKeeping::UpdateWicketKeeper() {
     } else if (status == "keepercollectsandnotout") {
         if (!umpiring.Waited(umpiring.state.umpireSignalWait)) return;
         status = "loopend";
-        if (overStep) {
-            if (!Live()) {
-                e.HideReplay();
-                BowlerEnd::CountNoBall();
-                umpiring.Report(0, 1, runs, 1, striker, 0, 0, bowler, 0, 0);
-            } else {
-                e.struck.noBallBoundaryRuns = runs;
-                umpiring.HandOffToReplay("keeperrunoutappealsandnotout");
-            }
-        } else if (e.cycle.lineFreeHit) {
-            umpiring.Report(1, 1, runs, 0, striker, 0, 0, bowler, 0, 0);
-            umpiring.CloseFreeHit(false);
-        }
+        if (overStep && Live()) e.struck.noBallBoundaryRuns = runs;
+        umpiring.EndNoBallSignal(runs, 0, "keeperrunoutappealsandnotout");
     }
 }
 
@@ -210,9 +192,7 @@ void WicketKeeping::KeeperRunOutAppeal() {
     if (!umpiring.Waited(1.0f)) return;
     umpiring.MarkStep();
     state.wicketKeeperStatus = "waitForResult";
-    s.mainCamera->SetEnabled(false);
-    e.ShowPreviewCamera(false);
-    if (auto* follow = CricketCameraController::Instance()) follow->DisableCamera();
+    umpiring.MatchCamerasOff();
     if (!Live()) {
         state.wicketKeeperStatus = "loopEnd";
         e.HideReplay();

@@ -31,6 +31,7 @@
 #include "scenes/GameSceneLayout.h"
 #include "scenes/GroundBuilder.h"
 #include "scenes/GroundLayout.h"
+#include "scenes/GroundTextures.h"
 #include "scenes/MatchCanvas.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SceneShapes.h"
@@ -300,6 +301,9 @@ GameEngine* GameScene::Build(const GameSceneOptions& options) {
         picture->Apply();
         e.digitalBoardContent[0] = picture;
     }
+    e.digitalBoardContent[1] = GroundTextures::BigScreenVerdict(GroundTextures::Verdict::pending);
+    e.digitalBoardContent[2] = GroundTextures::BigScreenVerdict(GroundTextures::Verdict::notOut);
+    e.digitalBoardContent[3] = GroundTextures::BigScreenVerdict(GroundTextures::Verdict::out);
     GameObject* boards = SceneShapes::Empty("BoardCollider", ground.root->transform, {});
     boards->layer = 11;
     e.boardCollider = boards;

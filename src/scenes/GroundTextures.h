@@ -1,5 +1,6 @@
 // Pictures the ground is painted with, made from numbers: mown grass stripes, the pitch strip,
-// advertising boards, the big screen's default picture and the floodlight lamps.
+// advertising boards, the big screen's default picture and its third-umpire verdicts, and the
+// floodlight lamps.
 #pragma once
 
 #include <cstdint>
@@ -18,5 +19,8 @@ public:
     // A sponsor board: a colour field with a bright band and a block, varied by `variant`.
     static std::shared_ptr<Texture2D> AdBoard(Color field, int variant);
     static std::shared_ptr<Texture2D> BigScreenDefault();
+    // The third umpire's verdict on the big screen, in large letters on the screen's blue.
+    enum class Verdict { pending, notOut, out };
+    static std::shared_ptr<Texture2D> BigScreenVerdict(Verdict verdict);
     static std::shared_ptr<Texture2D> FloodlightLamps();
 };

@@ -37,7 +37,7 @@ constexpr float maxStep = 1.0f / 3.0f;
 class Session {
 public:
     bool Open();
-    int Loop(int frames, const std::string& screenshotPath);
+    int Loop(int frames, const std::string& screenshotPath, float fixedStep);
     ~Session();
 
 private:
@@ -126,7 +126,7 @@ void Session::Pace(Uint64 frameStart) {
     if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
 }
 
-int Session::Loop(int frames, const std::string& screenshotPath) {
+int Session::Loop(int frames, const std::string& screenshotPath, float fixedStep) {
     Runtime& rt = Runtime::Get();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 previous = 0;
@@ -146,7 +146,7 @@ int Session::Loop(int frames, const std::string& screenshotPath) {
         float dt = previous ? static_cast<float>((start - previous) / frequency)
                             : 1.0f / std::max(Time::targetFrameRate, 1);
         previous = start;
-        rt.Frame(std::min(dt, maxStep));
+        rt.Frame(fixedStep > 0.0f ? fixedStep : std::min(dt, maxStep));
         ++ran;
         bool last = rt.quitRequested() || (frames > 0 && ran >= frames);
         if (last && !screenshotPath.empty() && !Screenshot::Save(screenshotPath, width, height))
@@ -164,10 +164,10 @@ int Session::Loop(int frames, const std::string& screenshotPath) {
 
 }  // namespace
 
-int SdlBackend::Run(int frames, const std::string& screenshotPath) {
+int SdlBackend::Run(int frames, const std::string& screenshotPath, float fixedStep) {
     Application::isHeadless = false;
     if (!screenshotPath.empty() && !Screenshot::CanWrite(screenshotPath)) return 1;
     Session session;
     if (!session.Open()) return 1;
-    return session.Loop(frames, screenshotPath);
+    return session.Loop(frames, screenshotPath, fixedStep);
 }

@@ -10,7 +10,9 @@ public:
     static constexpr int defaultHeight = 720;
 
     // Runs frames in real time until the game quits or, when `frames` > 0, that many ran. With
-    // a `screenshotPath`, the last frame drawn is saved there as PNG. Returns the exit code:
-    // 0, or 1 when the window cannot open or the screenshot cannot be written.
-    static int Run(int frames, const std::string& screenshotPath);
+    // a `screenshotPath`, the last frame drawn is saved there as PNG. A `fixedStep` above 0
+    // steps the game by that much each frame whatever the time taken, as the headless run does,
+    // so a frame count lands on the same moment on any machine. Returns the exit code: 0, or 1
+    // when the window cannot open or the screenshot cannot be written.
+    static int Run(int frames, const std::string& screenshotPath, float fixedStep = 0.0f);
 };
