@@ -333,6 +333,7 @@ void BowlingScorecard::Hide(bool hide) {
     const bool backOnly = (core && core->isGamePaused) || GameState::matchFinished;
     if (BackBtn) BackBtn->SetActive(backOnly);
     if (ContinueBtn) ContinueBtn->SetActive(!backOnly);
+    if (chooseHint) chooseHint->SetActive(!backOnly && UserBowls());
     if (scorecard) scorecard->SetActive(true);
     RefreshTeamCard(GameState::BowlingTeamIndex);
     UpdateScorecard();
@@ -409,6 +410,8 @@ void BowlingScorecard::ContinueAfterAd() {
 }
 
 void BowlingScorecard::ResumePlay() {
+    // The break is over: its dimmed background goes with the card.
+    if (auto* pause = PauseGamePanel::Instance()) pause->Hide(true);
     if (auto* e = GameEngine::Instance()) e->EnableAllSkinRenderers(true);
     if (auto* core = GameCore::Instance()) core->ShowScoreCard();
     if (auto* e = GameEngine::Instance()) {

@@ -32,6 +32,7 @@ public:
     enum State { available = 0, chosen = 1, unavailable = 2 };
 
     Ref<GameObject> scorecard, BG, ContinueBtn, BackBtn;
+    Ref<GameObject> chooseHint;  // shown while the user picks the next bowler
     Ref<Text> bowlingTeamName, battingTeamName, extras, overs, score;
     FlagView bowlingTeamFlag, battingTeamFlag;
     std::vector<BowlingScorecardBowlerInfo> bowlerDetail;

@@ -1,0 +1,15 @@
+// The match's break screens on figures a real match would have left (`--screen battingcard`,
+// `bowlingcard`, `endofover`, `pause`): a twenty-over chase after its seventeenth over for the
+// batting card, the end-of-over panel and the pause menu; the user's side bowling in the first
+// innings after twelve overs for the bowling card with its next-bowler choice. Each panel is
+// opened through the match's own intents.
+#pragma once
+
+#include <string_view>
+
+class GameCore;
+
+namespace MatchBreak {
+bool Exists(std::string_view screen);
+void Show(GameCore& core, std::string_view screen);
+}  // namespace MatchBreak
