@@ -383,12 +383,15 @@ void BowlingScorecard::Continue() {
         card->ContinueAfterAd();
     };
     AdLoadingPanel* ads = AdLoadingPanel::Instance();
-    if (!ads) {
+    if (!showAdOverlay && !ads) {
         go();
         return;
     }
     Tween::DelayedCall(adSeconds + adGraceSeconds, go, true).SetOwner(this);
-    ads->ShowMRECLoadingAD(adSeconds, go);
+    if (showAdOverlay)
+        showAdOverlay(adSeconds, go);
+    else
+        ads->ShowMRECLoadingAD(adSeconds, go);
 }
 
 void BowlingScorecard::ContinueAfterAd() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     // The ad overlay's count-down, and how long past it the card waits for the overlay's call.
     float adSeconds = 4.0f;
     float adGraceSeconds = 2.0f;
+    // Shows the ad overlay for the seconds given and calls back when it closes; left empty, the
+    // scene's AdLoadingPanel does (and without one the card goes on at once).
+    std::function<void(float seconds, std::function<void()> closed)> showAdOverlay;
 
     void ResetBowlingScorecard();
     void OverCompleted();
