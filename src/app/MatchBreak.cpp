@@ -3,11 +3,14 @@
 
 #include <string>
 
+#include "engine/GameEngine.h"
+#include "match/BatsmanEntryInfo.h"
 #include "match/GameCore.h"
 #include "match/MatchIntroPanel.h"
 #include "match/MatchPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/Tween.h"
 #include "state/GameState.h"
 
 namespace {
@@ -111,8 +114,10 @@ void UserBowling(GameCore& core) {
 }  // namespace
 
 bool MatchBreak::Exists(std::string_view screen) {
-    return screen == "battingcard" || screen == "bowlingcard" || screen == "endofover" ||
-           screen == "pause";
+    for (std::string_view s : {"battingcard", "bowlingcard", "endofover", "pause", "target",
+                               "entrycard", "exitcard", "fieldsetup"})
+        if (s == screen) return true;
+    return false;
 }
 
 void MatchBreak::Show(GameCore& core, std::string_view screen) {
@@ -123,6 +128,25 @@ void MatchBreak::Show(GameCore& core, std::string_view screen) {
     if (auto* card = MatchIntroPanel::Instance(); card && card->Panel)
         Object::Destroy(card->Panel.get());
     MatchPanels::HideScoreStrip(true);
+    if (screen == "fieldsetup") {
+        // The user bowls the next ball: the strip, the field panel and its buttons.
+        UserBowling(core);
+        GameState::fielderChangeIndex = 14;
+        if (auto* engine = GameEngine::Instance()) engine->ResetFielders();
+        MatchPanels::RestoreFieldPreview();
+        MatchPanels::HideScoreStrip(false);
+        MatchPanels::UpdateScoreStrip();
+        MatchPanels::HideFieldPanel(false);
+        MatchPanels::ShowFieldPanelButtons(true);
+        return;
+    }
+    if (screen == "target") {
+        // The computer's side made 150 in its twenty overs.
+        UserBowling(core);
+        SetInnings(*GameCore::BattingTeam(), 150, 7, 120, 8);
+        MatchPanels::ShowTargetPanel();
+        return;
+    }
     if (screen == "bowlingcard") {
         UserBowling(core);
         MatchPanels::ResetBowlingCard();
@@ -139,6 +163,14 @@ void MatchBreak::Show(GameCore& core, std::string_view screen) {
         MatchPanels::ShowBattingCard(true);
     } else if (screen == "endofover") {
         MatchPanels::ShowEndOfOverPanel();
+    } else if (screen == "entrycard") {
+        MatchPanels::FillEntryCard(GameState::BattingTeamIndex, 5);
+        MatchPanels::ShowEntryCard(true);
+        // Held at the end of its entrance, so the picture does not depend on the frame rate.
+        if (auto* card = BatsmanEntryInfo::Instance()) Tween::KillOwned(card, true);
+    } else if (screen == "exitcard") {
+        MatchPanels::FillExitCard(GameState::BattingTeamIndex, 2);
+        MatchPanels::ShowExitCard(true);
     } else if (screen == "pause") {
         MatchPanels::HideScoreStrip(false);
         MatchPanels::UpdateScoreStrip();

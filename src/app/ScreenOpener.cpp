@@ -36,11 +36,12 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 27> kScreens{
-    "home",    "teams",  "lineup",      "store",       "settings",  "popup",    "achievements",
-    "daily",   "wheel",  "profile",     "practice",    "toss",      "tosscall", "intro",
-    "summary", "reward", "leagues",     "leaguehub",   "matchday",  "matchfee", "playoff",
-    "strip",   "six",    "battingcard", "bowlingcard", "endofover", "pause"};
+constexpr std::array<std::string_view, 31> kScreens{
+    "home",      "teams",    "lineup",      "store",       "settings",  "popup",    "achievements",
+    "daily",     "wheel",    "profile",     "practice",    "toss",      "tosscall", "intro",
+    "summary",   "reward",   "leagues",     "leaguehub",   "matchday",  "matchfee", "playoff",
+    "strip",     "six",      "battingcard", "bowlingcard", "endofover", "pause",    "target",
+    "entrycard", "exitcard", "fieldsetup"};
 
 // A new league as a player sets it up: the league card, the fourth team of the first league,
 // 20 overs; the hub opens on its first fixtures.

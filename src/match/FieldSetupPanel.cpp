@@ -104,7 +104,8 @@ void FieldSetupPanel::SetFieldPreview() {
 
 void FieldSetupPanel::ShowButtons(bool show) {
     if (bowlerSideButton) bowlerSideButton->SetActive(show);
-    if (fieldRestriction) fieldRestriction->SetActive(show);
+    // The restriction marker means something only while the power play runs.
+    if (fieldRestriction) fieldRestriction->SetActive(show && GameState::powerPlay);
 }
 
 void FieldSetupPanel::BowlerSideChangeClicked() {

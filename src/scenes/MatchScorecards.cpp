@@ -198,7 +198,7 @@ void BuildBowlingCard(const Widget& canvas) {
     Headings(card, columns, std::size(columns), top);
     panel->chooseHint =
         Caption(card, "ChooseHint", "TAP A BOWLER FOR THE NEXT OVER", 16, MenuLook::muted,
-                {460, 26}, -335, -size.y / 2 + 100, TextAnchor::MiddleLeft)
+                {460, 26}, -310, -size.y / 2 + 100, TextAnchor::MiddleLeft)
             ->gameObject;
     constexpr int rows = 9;
     for (int r = 0; r < rows; ++r) {
@@ -287,33 +287,38 @@ void BuildTarget(const Widget& canvas) {
 // ---- batsmen's cards ---------------------------------------------------------------------------
 
 void BuildBatsmanCards(const Widget& canvas) {
-    // The entry card: low on the screen, over the batsman's walk.
+    // The entry card, low on the screen over the batsman's walk: his name on the band, the side
+    // and his hand beneath.
     auto* entry = Holder(canvas, "BatsmanEntry").gameObject()->AddComponent<BatsmanEntryInfo>();
-    Widget in = MenuLook::Card(Widget(entry->gameObject), "BatsmanEntryCard", {720, 170})
+    constexpr Vector2 inSize{720, 200};
+    Widget in = MenuLook::Card(Widget(entry->gameObject), "BatsmanEntryCard", inSize)
                     .Anchor({0.5f, 0.0f})
                     .Pos(0, 50);
     entry->info = in.gameObject();
-    entry->flag = Flag(in, "Flag", {120, 76}, -270, 18);
-    entry->teamNameText = Caption(in, "Team", "", 18, MenuLook::muted, {200, 30}, -270, -50);
-    entry->batsmanNameTxt =
-        Caption(in, "Name", "", 32, MenuLook::ink, {480, 48}, 95, 30, TextAnchor::MiddleLeft);
-    entry->battingStyleText =
-        Caption(in, "Style", "", 22, MenuLook::muted, {480, 34}, 95, -14, TextAnchor::MiddleLeft);
-    entry->ageText = Caption(in, "Walk", "COMING IN TO BAT", 18, MenuLook::gold, {480, 30}, 95, -52,
-                             TextAnchor::MiddleLeft);
+    const float inBand = inSize.y / 2 - inSize.y / 8;
+    entry->batsmanNameTxt = Caption(in, "Name", "", 30, Color::white(), {660, 44}, 0, inBand,
+                                    TextAnchor::MiddleLeft);
+    entry->flag = Flag(in, "Flag", {110, 66}, -270, -18);
+    entry->teamNameText = Caption(in, "Team", "", 18, MenuLook::muted, {200, 28}, -270, -70);
+    entry->battingStyleText = Caption(in, "Style", "", 24, MenuLook::ink, {460, 36}, 90, -4,
+                                      TextAnchor::MiddleLeft);
+    entry->ageText = Caption(in, "Walk", "COMING IN TO BAT", 18, MenuLook::gold, {460, 30}, 90,
+                             -48, TextAnchor::MiddleLeft);
     in.Active(false);
 
-    // The exit card: the innings in figures, with how he was out.
+    // The exit card: his name on the band, how he was out and his innings in figures.
     auto* exit = Holder(canvas, "BatsmanExit").gameObject()->AddComponent<BatsmanExitInfo>();
-    Widget out = MenuLook::Card(Widget(exit->gameObject), "BatsmanExitCard", {820, 230})
+    constexpr Vector2 outSize{820, 260};
+    Widget out = MenuLook::Card(Widget(exit->gameObject), "BatsmanExitCard", outSize)
                      .Anchor({0.5f, 0.0f})
                      .Pos(0, 50);
     exit->info = out.gameObject();
-    exit->flag = Flag(out, "Flag", {120, 76}, -320, 40);
-    exit->teamNameText = Caption(out, "Team", "", 18, MenuLook::muted, {200, 30}, -320, -28);
-    exit->batsmanNameTxt =
-        Caption(out, "Name", "", 30, MenuLook::ink, {560, 44}, 80, 78, TextAnchor::MiddleLeft);
-    exit->OutStats = Caption(out, "OutStats", "", 20, MenuLook::muted, {560, 32}, 80, 40,
+    const float outBand = outSize.y / 2 - outSize.y / 8;
+    exit->batsmanNameTxt = Caption(out, "Name", "", 30, Color::white(), {760, 44}, 0, outBand,
+                                   TextAnchor::MiddleLeft);
+    exit->flag = Flag(out, "Flag", {120, 76}, -320, -10);
+    exit->teamNameText = Caption(out, "Team", "", 18, MenuLook::muted, {200, 28}, -320, -70);
+    exit->OutStats = Caption(out, "OutStats", "", 22, MenuLook::ink, {560, 34}, 80, 40,
                              TextAnchor::MiddleLeft);
     const char* captions[] = {"RUNS", "BALLS", "4S", "6S", "SR"};
     Ref<Text>* values[] = {&exit->RunsTxt, &exit->BallsTxt, &exit->FoursTxt, &exit->SixesTxt,
@@ -321,9 +326,9 @@ void BuildBatsmanCards(const Widget& canvas) {
     for (int i = 0; i < 5; ++i) {
         const float x = -120 + 112.0f * static_cast<float>(i);
         *values[i] = Caption(out, std::string(captions[i]) + "Value", "", 30, MenuLook::ink,
-                             {110, 44}, x, -24);
+                             {110, 44}, x, -20);
         Caption(out, std::string(captions[i]) + "Caption", captions[i], 16, MenuLook::muted,
-                {110, 26}, x, -62);
+                {110, 26}, x, -58);
     }
     out.Active(false);
 }
