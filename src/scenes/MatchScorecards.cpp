@@ -124,7 +124,7 @@ namespace MatchScorecards {
 
 void BuildBattingCard(const Widget& canvas) {
     auto* panel = Holder(canvas, "BattingScorecard").gameObject()->AddComponent<BattingScorecard>();
-    constexpr Vector2 size{1180, 660};
+    constexpr Vector2 size{1080, 600};
     Widget card = MenuLook::CardPanel(Widget(panel->gameObject), "BattingScorecardPanel",
                                       "BATTING SCORECARD", size);
     panel->BG = RootOf(card);
@@ -138,24 +138,24 @@ void BuildBattingCard(const Widget& canvas) {
     panel->batsmanStates = {HexColor(0xc4cede), HexColor(0x2f9e55), HexColor(0xc0392b)};
 
     static constexpr Column columns[] = {
-        {"BATSMAN", -405, 270, TextAnchor::MiddleLeft}, {"", -90, 330, TextAnchor::MiddleLeft},
-        {"R", 125, 60, TextAnchor::MiddleRight},        {"B", 195, 60, TextAnchor::MiddleRight},
-        {"SR", 275, 70, TextAnchor::MiddleRight},       {"4S", 345, 50, TextAnchor::MiddleRight},
-        {"6S", 410, 50, TextAnchor::MiddleRight},       {"FOW", 500, 80, TextAnchor::MiddleRight},
+        {"BATSMAN", -365, 250, TextAnchor::MiddleLeft}, {"", -70, 320, TextAnchor::MiddleLeft},
+        {"R", 135, 50, TextAnchor::MiddleRight},        {"B", 195, 50, TextAnchor::MiddleRight},
+        {"SR", 265, 60, TextAnchor::MiddleRight},       {"4S", 330, 50, TextAnchor::MiddleRight},
+        {"6S", 390, 50, TextAnchor::MiddleRight},       {"FOW", 465, 70, TextAnchor::MiddleRight},
     };
     const float top = size.y / 4 - 22;
     Headings(card, columns, std::size(columns), top);
     constexpr int rows = 11;
     for (int r = 0; r < rows; ++r) {
         Widget row = Ui::Node(card, "Batsman" + std::to_string(r))
-                         .Size(size.x - 60, 30)
-                         .Pos(0, top - 32 - 31.0f * static_cast<float>(r));
+                         .Size(size.x - 60, 28)
+                         .Pos(0, top - 30 - 28.0f * static_cast<float>(r));
         BattingScorecardBatsmanInfo info;
-        Widget mark = Ui::Panel(row, "Highlight", panel->batsmanStates[0]).Size(8, 24).Pos(-550, 0);
+        Widget mark = Ui::Panel(row, "Highlight", panel->batsmanStates[0]).Size(8, 22).Pos(-500, 0);
         mark.RaycastTarget(false);
         info.Highlight = mark.Get<Image>();
-        info.Name = Cell(row, columns[0], "Name");
-        info.Status = Cell(row, columns[1], "Status", 16);
+        info.Name = Cell(row, columns[0], "Name", 17);
+        info.Status = Cell(row, columns[1], "Status", 15);
         info.Status->color = MenuLook::muted;
         info.Runs = Cell(row, columns[2], "Runs");
         info.Balls = Cell(row, columns[3], "Balls");
@@ -176,7 +176,7 @@ void BuildBattingCard(const Widget& canvas) {
 
 void BuildBowlingCard(const Widget& canvas) {
     auto* panel = Holder(canvas, "BowlingScorecard").gameObject()->AddComponent<BowlingScorecard>();
-    constexpr Vector2 size{1180, 620};
+    constexpr Vector2 size{1080, 600};
     Widget card = MenuLook::CardPanel(Widget(panel->gameObject), "BowlingScorecardPanel",
                                       "BOWLING SCORECARD", size);
     panel->BG = RootOf(card);
@@ -189,23 +189,23 @@ void BuildBowlingCard(const Widget& canvas) {
     panel->bowlerStates = {HexColor(0xeef3fb), HexColor(0xffe7a3), HexColor(0xd5dbe5)};
 
     static constexpr Column columns[] = {
-        {"BOWLER", -390, 300, TextAnchor::MiddleLeft}, {"TYPE", -75, 290, TextAnchor::MiddleLeft},
-        {"O", 130, 70, TextAnchor::MiddleRight},       {"M", 200, 50, TextAnchor::MiddleRight},
-        {"R", 270, 60, TextAnchor::MiddleRight},       {"W", 340, 50, TextAnchor::MiddleRight},
-        {"ECON", 440, 90, TextAnchor::MiddleRight},
+        {"BOWLER", -360, 260, TextAnchor::MiddleLeft}, {"TYPE", -90, 260, TextAnchor::MiddleLeft},
+        {"O", 110, 60, TextAnchor::MiddleRight},       {"M", 175, 50, TextAnchor::MiddleRight},
+        {"R", 240, 60, TextAnchor::MiddleRight},       {"W", 305, 50, TextAnchor::MiddleRight},
+        {"ECON", 400, 90, TextAnchor::MiddleRight},
     };
     const float top = size.y / 4 - 22;
     Headings(card, columns, std::size(columns), top);
     panel->chooseHint =
         Caption(card, "ChooseHint", "TAP A BOWLER FOR THE NEXT OVER", 16, MenuLook::muted,
-                {460, 26}, -310, -size.y / 2 + 100, TextAnchor::MiddleLeft)
+                {460, 26}, -260, -size.y / 2 + 100, TextAnchor::MiddleLeft)
             ->gameObject;
     constexpr int rows = 9;
     for (int r = 0; r < rows; ++r) {
         // The whole row is the button that picks its bowler; its face shows the row's state.
         Widget row = Ui::Button(card, "Bowler" + std::to_string(r), "")
-                         .Size(size.x - 60, 31)
-                         .Pos(0, top - 34 - 33.0f * static_cast<float>(r))
+                         .Size(size.x - 60, 29)
+                         .Pos(0, top - 32 - 31.0f * static_cast<float>(r))
                          .Sprite("UI/Field")
                          .Color(panel->bowlerStates[0]);
         row.OnClick([panel, r] { panel->BowlerSelected(r); });
@@ -213,8 +213,8 @@ void BuildBowlingCard(const Widget& canvas) {
         info.Highlight = row.Get<Image>();
         info.ClickBtn = row.Get<Button>();
         info.ClickBtn->interactable = false;
-        info.Name = Cell(row, columns[0], "Name");
-        info.Type = Cell(row, columns[1], "Type", 16);
+        info.Name = Cell(row, columns[0], "Name", 17);
+        info.Type = Cell(row, columns[1], "Type", 15);
         info.Type->color = MenuLook::muted;
         info.Overs = Cell(row, columns[2], "Overs");
         info.Maiden = Cell(row, columns[3], "Maiden");
@@ -296,14 +296,14 @@ void BuildBatsmanCards(const Widget& canvas) {
                     .Pos(0, 50);
     entry->info = in.gameObject();
     const float inBand = inSize.y / 2 - inSize.y / 8;
-    entry->batsmanNameTxt = Caption(in, "Name", "", 30, Color::white(), {660, 44}, 0, inBand,
-                                    TextAnchor::MiddleLeft);
+    entry->batsmanNameTxt =
+        Caption(in, "Name", "", 30, Color::white(), {660, 44}, 0, inBand, TextAnchor::MiddleLeft);
     entry->flag = Flag(in, "Flag", {110, 66}, -270, -18);
     entry->teamNameText = Caption(in, "Team", "", 18, MenuLook::muted, {200, 28}, -270, -70);
-    entry->battingStyleText = Caption(in, "Style", "", 24, MenuLook::ink, {460, 36}, 90, -4,
-                                      TextAnchor::MiddleLeft);
-    entry->ageText = Caption(in, "Walk", "COMING IN TO BAT", 18, MenuLook::gold, {460, 30}, 90,
-                             -48, TextAnchor::MiddleLeft);
+    entry->battingStyleText =
+        Caption(in, "Style", "", 24, MenuLook::ink, {460, 36}, 90, -4, TextAnchor::MiddleLeft);
+    entry->ageText = Caption(in, "Walk", "COMING IN TO BAT", 18, MenuLook::gold, {460, 30}, 90, -48,
+                             TextAnchor::MiddleLeft);
     in.Active(false);
 
     // The exit card: his name on the band, how he was out and his innings in figures.
@@ -314,12 +314,12 @@ void BuildBatsmanCards(const Widget& canvas) {
                      .Pos(0, 50);
     exit->info = out.gameObject();
     const float outBand = outSize.y / 2 - outSize.y / 8;
-    exit->batsmanNameTxt = Caption(out, "Name", "", 30, Color::white(), {760, 44}, 0, outBand,
-                                   TextAnchor::MiddleLeft);
+    exit->batsmanNameTxt =
+        Caption(out, "Name", "", 30, Color::white(), {760, 44}, 0, outBand, TextAnchor::MiddleLeft);
     exit->flag = Flag(out, "Flag", {120, 76}, -320, -10);
     exit->teamNameText = Caption(out, "Team", "", 18, MenuLook::muted, {200, 28}, -320, -70);
-    exit->OutStats = Caption(out, "OutStats", "", 22, MenuLook::ink, {560, 34}, 80, 40,
-                             TextAnchor::MiddleLeft);
+    exit->OutStats =
+        Caption(out, "OutStats", "", 22, MenuLook::ink, {560, 34}, 80, 40, TextAnchor::MiddleLeft);
     const char* captions[] = {"RUNS", "BALLS", "4S", "6S", "SR"};
     Ref<Text>* values[] = {&exit->RunsTxt, &exit->BallsTxt, &exit->FoursTxt, &exit->SixesTxt,
                            &exit->StrikeRate};
