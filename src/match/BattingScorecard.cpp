@@ -1,6 +1,7 @@
 // The batting scorecard's rows, header and totals.
 #include "match/BattingScorecard.h"
 
+#include "frontend/BackNavigation.h"
 #include "match/BattingControls.h"
 #include "match/GameCore.h"
 #include "match/ScorecardTexts.h"
@@ -181,6 +182,7 @@ void BattingScorecard::Hide(bool hide) {
         RefreshTeamCard(GameState::BattingTeamIndex);
         return;
     }
+    BackNavigation::Clear();  // the card's own buttons lead on; the pause menu installs its own
     if (bowlingTeamBlock) bowlingTeamBlock->SetActive(GameState::gameMode < GameMode::superOver);
     if (BG) BG->SetActive(true);
     GameCore* core = GameCore::Instance();

@@ -2,6 +2,7 @@
 #include "match/BowlingScorecard.h"
 
 #include "engine/GameEngine.h"
+#include "frontend/BackNavigation.h"
 #include "match/GameCore.h"
 #include "match/MatchSummaryPanel.h"
 #include "match/PauseGamePanel.h"
@@ -328,6 +329,7 @@ void BowlingScorecard::Hide(bool hide) {
         }
         return;
     }
+    BackNavigation::Clear();  // the card's own buttons lead on; the pause menu installs its own
     if (BG) BG->SetActive(true);
     GameCore* core = GameCore::Instance();
     const bool backOnly = (core && core->isGamePaused) || GameState::matchFinished;

@@ -2,6 +2,7 @@
 // marked below), does nothing and reports nothing back.
 #include "match/MatchPanels.h"
 
+#include "frontend/BackNavigation.h"
 #include "frontend/LeagueStandings.h"
 #include "frontend/TournamentFailedPanel.h"
 #include "match/BatsmanEntryInfo.h"
@@ -346,11 +347,18 @@ void RemoveGameSounds() {
     if (auto* sound = GameState::soundController) sound->RemoveGameSounds();
 }
 
-// ---- [device] back key, ads (not built yet), league and tournament ----------------------------
+// ---- [device] back key, ads (the exit ad not built yet), league and tournament
+// ----------------------------
 
-void LiftBackKeyBlock() {}
-void EnableBackKey() {}
-void ClearBackKey() {}
+void LiftBackKeyBlock() {
+    if (auto* back = BackNavigation::Instance()) back->disableDeviceBack = false;
+}
+void EnableBackKey() {
+    if (auto* back = BackNavigation::Instance()) back->disableDeviceBack = false;
+}
+void ClearBackKey() {
+    BackNavigation::Clear();
+}
 bool ShowExitAd() {
     return false;
 }

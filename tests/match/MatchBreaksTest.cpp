@@ -3,11 +3,14 @@
 // user, and the target panel between the innings.
 #include <gtest/gtest.h>
 
+#include "frontend/BackNavigation.h"
 #include "match/BattingScorecard.h"
 #include "match/BowlingScorecard.h"
 #include "match/EndOfOverPanel.h"
 #include "match/MatchFixture.h"
+#include "match/PauseGamePanel.h"
 #include "match/TargetPanel.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/MatchCanvas.h"
@@ -119,6 +122,38 @@ TEST_F(MatchBreaksTest, TheTargetPanelOpensTheChase) {
     ASSERT_TRUE(PlayThroughBreaks());
     EXPECT_EQ(GameState::currentInnings, 1);
     EXPECT_EQ(GameState::BattingTeamIndex, GameState::myTeamIndex);
+}
+
+TEST_F(MatchBreaksTest, TheBackKeyResumesFromThePauseMenuAndLeavesItsScorecards) {
+    GameObject::Create("Back")->AddComponent<BackNavigation>();
+    StartOnCanvas();
+    auto* pause = PauseGamePanel::Instance();
+    auto escape = [] {
+        Input::InjectKeyPress(KeyCode::Escape);
+        Frames(2);
+    };
+    core->GamePaused(true);
+    ASSERT_TRUE(pause->Panel->activeSelf());
+    escape();  // exactly like Resume
+    EXPECT_FALSE(core->isGamePaused);
+    EXPECT_FALSE(pause->Panel->activeSelf());
+
+    // The batting card from the menu keeps the match paused; the back key leaves it for the
+    // bowling card, whose Back returns to the menu.
+    core->GamePaused(true);
+    pause->PauseMenuClicked(PauseGamePanel::battingCard);
+    EXPECT_TRUE(core->isGamePaused);
+    EXPECT_TRUE(BattingScorecard::Instance()->Panel->activeSelf());
+    EXPECT_TRUE(BattingScorecard::Instance()->BackBtn->activeSelf());
+    escape();
+    EXPECT_FALSE(BattingScorecard::Instance()->Panel->activeSelf());
+    auto* bowling = BowlingScorecard::Instance();
+    EXPECT_TRUE(bowling->scorecard->activeSelf());
+    EXPECT_TRUE(bowling->BackBtn->activeSelf());
+    EXPECT_FALSE(bowling->ContinueBtn->activeSelf());
+    bowling->Continue();
+    EXPECT_TRUE(core->isGamePaused);
+    EXPECT_TRUE(pause->Panel->activeSelf());
 }
 
 }  // namespace
