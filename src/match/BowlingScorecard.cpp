@@ -20,6 +20,7 @@ const MethodTable* BowlingScorecard::Methods() const {
     static const MethodTable table = MethodTable::Of<BowlingScorecard>({
         {"BowlerSelected", &BowlingScorecard::BowlerSelected},
         {"Continue", &BowlingScorecard::Continue},
+        {"SwapScorecard", &BowlingScorecard::SwapScorecard},
     });
     return &table;
 }
@@ -339,6 +340,32 @@ void BowlingScorecard::Hide(bool hide) {
     if (scorecard) scorecard->SetActive(true);
     RefreshTeamCard(GameState::BowlingTeamIndex);
     UpdateScorecard();
+    LockRowsWithoutContinue();
+}
+
+void BowlingScorecard::SwapScorecard() {
+    if (GameState::gameMode > GameMode::testMatch) return;
+    const TeamRecord* bowling = GameState::Team(GameState::BowlingTeamIndex);
+    const TeamRecord* batting = GameState::Team(GameState::BattingTeamIndex);
+    if (!bowling || !batting) return;
+    // The left-hand name says whose bowlers the rows list.
+    const bool showingBowlingSide =
+        bowlingTeamName && bowlingTeamName->text == Upper(bowling->name);
+    if (showingBowlingSide) {
+        RefreshTeamCard(GameState::BattingTeamIndex);
+        SetText(bowlingTeamName, Upper(batting->name));
+        SetText(battingTeamName, Upper(bowling->name));
+        bowlingTeamFlag.Show(*batting);
+        battingTeamFlag.Show(*bowling);
+        SetRow(selectedBowlerRow, available, false);
+    } else {
+        RefreshTeamCard(GameState::BowlingTeamIndex);
+        UpdateTeamHeader();
+        SetRow(selectedBowlerRow, chosen, true);
+    }
+    if (GameCore* core = GameCore::Instance(); core && core->inningsCompleted)
+        for (int r = 0; r < static_cast<int>(bowlerDetail.size()); ++r)
+            SetRow(r, available, false);
     LockRowsWithoutContinue();
 }
 

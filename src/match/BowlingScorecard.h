@@ -60,6 +60,8 @@ public:
     void UpdateScorecard();
     void Hide(bool hide);
     void InningsCompleted();
+    // The card turns to the other side's bowlers, and back.
+    void SwapScorecard();
     void RestartGame();
     // The card shows the bowling side's bowlers (its header names them).
     void ShowBowlingSide();

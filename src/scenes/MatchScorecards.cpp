@@ -224,6 +224,10 @@ void BuildBowlingCard(const Widget& canvas) {
         panel->bowlerDetail.push_back(info);
     }
     Totals(card, size, panel->score, panel->extras, panel->overs);
+    // Beside the exits: the other side's bowlers.
+    MenuLook::SecondaryButton(card, "SwapButton", "OTHER SIDE", {200, 58})
+        .Pos(170, -size.y / 2 + 48)
+        .OnClick([panel] { panel->SwapScorecard(); });
     Exits(
         card, size, panel->ContinueBtn, panel->BackBtn, [panel] { panel->Continue(); },
         [panel] { panel->Continue(); });

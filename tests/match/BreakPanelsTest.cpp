@@ -181,6 +181,26 @@ TEST_F(BreakPanelsTest, TheUserPicksAmongBowlersWithShareLeft) {
     EXPECT_EQ(card->selectedBowlerRow, chosen);
 }
 
+TEST_F(BreakPanelsTest, TheCardTurnsToTheOtherSidesBowlersAndBack) {
+    Sides(1, 1);  // the user's side bowls in the chase
+    auto* card = BowlingScorecard::Instance();
+    MatchPanels::ResetBowlingCard();
+    MatchPanels::CloseBowlingCardOver();
+    MatchPanels::ShowBowlingCard();
+    EXPECT_EQ(card->bowlerDetail[0].Name->text, "NPT PLAYER6");
+    const int chosen = card->selectedBowlerRow;
+    card->SwapScorecard();
+    EXPECT_EQ(card->bowlingTeamName->text, "SOUTHVALE");
+    EXPECT_EQ(card->bowlerDetail[0].Name->text, "SVL PLAYER6");
+    card->BowlerSelected(4);  // ignored: these are not the bowling side's bowlers
+    EXPECT_EQ(card->selectedBowlerRow, chosen);
+    card->SwapScorecard();
+    EXPECT_EQ(card->bowlingTeamName->text, "NORTHPORT");
+    EXPECT_EQ(card->bowlerDetail[0].Name->text, "NPT PLAYER6");
+    EXPECT_EQ(card->bowlerDetail[chosen].Highlight->color,
+              card->bowlerStates[BowlingScorecard::chosen]);
+}
+
 TEST_F(BreakPanelsTest, EconomyOnTheCard) {
     Sides(0, 0);
     T(1).players[6].bowling.RunsGiven = 20;
