@@ -24,6 +24,7 @@ public:
     GameObject* bowlerSideButton = nullptr;
     Text* fieldStatus = nullptr;             // "CLOSED FIELD3", "OPEN FIELD5"
     GameObject* fieldRestriction = nullptr;  // the power play's restriction marker
+    GameObject* fieldSteps = nullptr;        // the stepping buttons with the status
     float circleSize = 1.8f;
 
     static constexpr int closedFields = 10;  // the only ones the power play allows

@@ -187,6 +187,7 @@ void BuildFieldSetupPanel(const Widget& canvas) {
                                   .OnClick([setup] { setup->BowlerSideChangeClicked(); });
     // Under the map: the field set's name between its two stepping buttons.
     Widget steps = Panel(panel, "FieldSteps", {0.5f, 0}, {0, -56}, {300, 48}, MenuLook::hudPanel);
+    setup->fieldSteps = steps;
     HudButton(steps, "PreviousField", {0, 0.5f}, {0, 0}, {48, 48}, "<", MenuLook::hudPanel)
         .OnClick([setup] { setup->ChangeFieldSetup(0); });
     HudButton(steps, "NextField", {1, 0.5f}, {0, 0}, {48, 48}, ">", MenuLook::hudPanel)

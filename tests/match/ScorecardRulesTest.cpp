@@ -10,6 +10,7 @@
 #include "match/BowlerChoice.h"
 #include "match/FieldSetupPanel.h"
 #include "match/ScorecardTexts.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Text.h"
 #include "state/GameState.h"
@@ -217,6 +218,19 @@ TEST_F(FieldStepTest, AFreeHitBlocksTheStepsOnlyForItsStriker) {
     GameState::BIndex = 4;  // the free hit is the other batter's
     panel->ChangeFieldSetup(1);
     EXPECT_EQ(GameState::fielderChangeIndex, 6);
+}
+
+TEST_F(FieldStepTest, OnlyTheUsersOwnFieldCanBeStepped) {
+    auto* panel = GameObject::Create("Field")->AddComponent<FieldSetupPanel>();
+    panel->Panel = GameObject::Create("Panel");
+    panel->fieldSteps = GameObject::Create("Steps");
+    GameState::myTeamIndex = 0;
+    for (int bowling : {0, 1}) {
+        GameState::BowlingTeamIndex = bowling;
+        panel->Hide(false);
+        EXPECT_TRUE(panel->Panel->activeSelf());
+        EXPECT_EQ(panel->fieldSteps->activeSelf(), bowling == 0);
+    }
 }
 
 TEST(FieldSectorTest, AnyHeadingNamesOneSector) {
