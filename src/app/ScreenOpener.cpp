@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/FinishedMatch.h"
+#include "app/MatchBreak.h"
 #include "app/MatchInPlay.h"
 #include "frontend/HomePanel.h"
 #include "frontend/LeagueMatchDayPanel.h"
@@ -35,10 +36,12 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 23> kScreens{
-    "home",    "teams",     "lineup",   "store",    "settings", "popup", "achievements", "daily",
-    "wheel",   "profile",   "practice", "toss",     "tosscall", "intro", "summary",      "reward",
-    "leagues", "leaguehub", "matchday", "matchfee", "playoff",  "strip", "six"};
+constexpr std::array<std::string_view, 31> kScreens{
+    "home",      "teams",    "lineup",      "store",       "settings",  "popup",    "achievements",
+    "daily",     "wheel",    "profile",     "practice",    "toss",      "tosscall", "intro",
+    "summary",   "reward",   "leagues",     "leaguehub",   "matchday",  "matchfee", "playoff",
+    "strip",     "six",      "battingcard", "bowlingcard", "endofover", "pause",    "target",
+    "entrycard", "exitcard", "fieldsetup"};
 
 // A new league as a player sets it up: the league card, the fourth team of the first league,
 // 20 overs; the hub opens on its first fixtures.
@@ -67,7 +70,7 @@ void SetUpPlayOff(HomePanel& home) {
 // The screens of the match scene: a new quick match opens on its fly-over.
 bool InMatchScene(std::string_view name) {
     return name == "intro" || name == "summary" || name == "reward" || name == "strip" ||
-           name == "six";
+           name == "six" || MatchBreak::Exists(name);
 }
 
 // Opens its screen once the home menu has shown itself.
@@ -155,7 +158,7 @@ bool ScreenOpener::Register(std::string_view name) {
             FinishedMatch::SetUpQuickMatch();
             GameScene::Build();
             GameObject::Create("ScreenOpener")->AddComponent<OpenScreenOnStart>()->screen = screen;
-            const bool inPlay = screen == "strip" || screen == "six";
+            const bool inPlay = screen == "strip" || screen == "six" || MatchBreak::Exists(screen);
             if (screen == "intro" || inPlay)
                 GameObject::Create("HoldIntro")->AddComponent<HoldIntro>()->flyOverPinned = inPlay;
         });
@@ -174,6 +177,10 @@ bool ScreenOpener::Register(std::string_view name) {
 void ScreenOpener::Open(std::string_view name) {
     if (name == "strip" || name == "six") {
         if (GameCore* core = GameCore::Instance()) MatchInPlay::Show(*core, name == "six");
+        return;
+    }
+    if (MatchBreak::Exists(name)) {
+        if (GameCore* core = GameCore::Instance()) MatchBreak::Show(*core, name);
         return;
     }
     if (name == "summary" || name == "reward") {

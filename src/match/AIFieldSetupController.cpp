@@ -3,6 +3,7 @@
 #include "match/AIFieldSetupController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Random.h"
 #include "state/GameState.h"
@@ -15,8 +16,21 @@ const std::array<std::string, 25> AIFieldSetupController::fieldPatterns = {
     "110010001010", "101101010000", "101010010010", "001100000001", "101010000101"};
 
 int AIFieldSetupController::SectorOf(float angle) {
-    int sector = static_cast<int>(angle / 30.0f);
+    if (!std::isfinite(angle)) return 0;
+    // Any heading, negative or past a full turn, names one of the twelve sectors.
+    float turned = std::fmod(angle, 360.0f);
+    if (turned < 0.0f) turned += 360.0f;
+    const int sector = static_cast<int>(turned / 30.0f);
     return sector >= 12 || sector < 0 ? 0 : sector;
+}
+
+bool AIFieldSetupController::IsLongFielderInAngle(float angle) const {
+    const bool computerBats = GameState::BattingTeamIndex == GameState::opponentTeamIndex;
+    const int set =
+        computerBats ? GameState::fielderChangeIndex : GameState::computerFielderChangeIndex;
+    const int pattern = std::clamp(set - 1, 0, static_cast<int>(fieldPatterns.size()) - 1);
+    return fieldPatterns[static_cast<std::size_t>(pattern)]
+                        [static_cast<std::size_t>(SectorOf(angle))] == '1';
 }
 
 void AIFieldSetupController::SaveStrikerHittingDirections() {

@@ -1,6 +1,8 @@
 // The computer's choice of field when the user bats: it counts the sectors into which the user's
 // batsmen hit their scoring shots and picks a field whose deep fielders cover the most-hit ones,
 // among the closed fields in the power play (and the test match), the open ones after it.
+// The planner's on/off switch is the component's own enabled flag: choosing and recording run
+// only while it is enabled.
 #pragma once
 
 #include <array>
@@ -31,6 +33,9 @@ public:
     void SaveStrikerHittingDirections();
     // A resumed match carries on with its saved field.
     void SetSavedField();
+    // Whether a ball struck this way goes towards a deep fielder of the field in force.
+    bool IsLongFielderInAngle(float angle) const;
+    // The sector (0 .. 11) of a heading in degrees, taken as a turn in [0, 360).
     static int SectorOf(float angle);
 
 private:

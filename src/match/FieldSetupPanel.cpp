@@ -1,11 +1,14 @@
 // The field set-up panel's preview map, side button, alert and field choice.
 #include "match/FieldSetupPanel.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "engine/BallCycle.h"
 #include "engine/GameEngine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "state/GameState.h"
 
 const MethodTable* FieldSetupPanel::Methods() const {
@@ -67,12 +70,44 @@ void FieldSetupPanel::UpdatePreviewScreen(const std::map<std::string, Vector3>& 
 }
 
 void FieldSetupPanel::Hide(bool hide) {
+    // The map shows whoever fields; only the user's own field can be stepped.
+    if (fieldSteps) fieldSteps->SetActive(GameState::myTeamIndex == GameState::BowlingTeamIndex);
     if (Panel) Panel->SetActive(!hide);
 }
 
-void FieldSetupPanel::ChangeFieldSetup(int n) {
-    GameState::fielderChangeIndex = n;
+bool FieldSetupPanel::CanChangeField() {
+    auto* engine = GameEngine::Instance();
+    const bool freeHitPending = engine ? engine->cycle.lineFreeHit : GameState::FreeHit;
+    return !(freeHitPending && GameState::BIndex == GameState::StrikerIndex);
+}
+
+std::string FieldSetupPanel::FieldStatusText(int fieldSet) {
+    return fieldSet <= closedFields ? "CLOSED FIELD" + std::to_string(fieldSet)
+                                    : "OPEN FIELD" + std::to_string(fieldSet - closedFields);
+}
+
+void FieldSetupPanel::ChangeFieldSetup(int direction) {
+    if (!CanChangeField()) return;
+    int& set = GameState::fielderChangeIndex;
+    if (direction == 0) {
+        set = std::max(1, set - 1);
+    } else if (direction == 1) {
+        // A set above the closed ones kept from before the power play can only step down.
+        const int last = GameState::powerPlay ? closedFields : fieldSets;
+        if (set < last) ++set;
+    }
+    SetFieldPreview();
     if (auto* engine = GameEngine::Instance()) engine->ResetFielders();
+}
+
+void FieldSetupPanel::SetFieldPreview() {
+    if (fieldStatus) fieldStatus->text = FieldStatusText(GameState::fielderChangeIndex);
+}
+
+void FieldSetupPanel::ShowButtons(bool show) {
+    if (bowlerSideButton) bowlerSideButton->SetActive(show);
+    // The restriction marker means something only while the power play runs.
+    if (fieldRestriction) fieldRestriction->SetActive(show && GameState::powerPlay);
 }
 
 void FieldSetupPanel::BowlerSideChangeClicked() {

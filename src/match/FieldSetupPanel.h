@@ -10,6 +10,7 @@
 #include "state/Singleton.h"
 
 class GameObject;
+class Text;
 
 class FieldSetupPanel : public Singleton<FieldSetupPanel> {
 public:
@@ -21,13 +22,24 @@ public:
     std::array<GameObject*, 11> fielderIcons{};
     GameObject* alertPopup = nullptr;
     GameObject* bowlerSideButton = nullptr;
+    Text* fieldStatus = nullptr;             // "CLOSED FIELD3", "OPEN FIELD5"
+    GameObject* fieldRestriction = nullptr;  // the power play's restriction marker
+    GameObject* fieldSteps = nullptr;        // the stepping buttons with the status
     float circleSize = 1.8f;
+
+    static constexpr int closedFields = 10;  // the only ones the power play allows
+    static constexpr int fieldSets = 25;
 
     void UpdateBowlerSideChangeUI(const std::string& side, const std::string& bowlerType);
     void UpdatePreviewScreen(const std::map<std::string, Vector3>& points);
     void Hide(bool hide);
-    // The user's field choice: the fielders move to field `n`.
-    void ChangeFieldSetup(int n);
+    // The stepping buttons: 0 the previous field set, 1 the next; blocked while the striker
+    // faces a free hit.
+    void ChangeFieldSetup(int direction);
+    void SetFieldPreview();
+    void ShowButtons(bool show);
+    static bool CanChangeField();
+    static std::string FieldStatusText(int fieldSet);
     void BowlerSideChangeClicked();
 
     const MethodTable* Methods() const override;

@@ -2,12 +2,18 @@
 // marked below), does nothing and reports nothing back.
 #include "match/MatchPanels.h"
 
+#include "frontend/BackNavigation.h"
 #include "frontend/LeagueStandings.h"
 #include "frontend/TournamentFailedPanel.h"
+#include "match/BatsmanEntryInfo.h"
+#include "match/BatsmanExitInfo.h"
 #include "match/BattingControls.h"
+#include "match/BattingScorecard.h"
 #include "match/BoundaryAnimationController.h"
 #include "match/BowlingControls.h"
+#include "match/BowlingScorecard.h"
 #include "match/DRSPanel.h"
+#include "match/EndOfOverPanel.h"
 #include "match/FieldSetupPanel.h"
 #include "match/MatchIntroManager.h"
 #include "match/MatchSummaryPanel.h"
@@ -16,6 +22,7 @@
 #include "match/ScoreboardBallList.h"
 #include "match/SixDistanceMeter.h"
 #include "match/SoundController.h"
+#include "match/TargetPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -83,26 +90,57 @@ void AddBallToList(const std::string& text, const std::string& kind) {
     if (auto* list = ScoreboardBallList::Instance()) list->AddBall(text, kind);
 }
 
-// ---- [cards] batting and bowling scorecards (not built yet) ------------------------------------
+// ---- [cards] batting and bowling scorecards ---------------------------------------------------
 
+// The test match's two-innings card is not built: one innings is shown.
 void SetBattingCardInnings(int) {}
-void UpdateBattingCard() {}
-void RestoreBattingCard() {}
-void ResetBattingCard() {}
-void UpdateBattingCardWicket(int) {}
-void ShowBattingCard(bool) {}
-void ShowBattingCardTeamName() {}
-void UpdateBowlingCard() {}
-void ResetBowlingCard() {}
-void RestoreBowlingCard() {}
-void CloseBowlingCardInnings() {}
-void CloseBowlingCardOver() {}
-bool ShowBowlingCard() {
-    return false;
+void UpdateBattingCard() {
+    if (auto* card = BattingScorecard::Instance()) card->UpdateScoreCard();
 }
-void ContinueFromBowlingCard() {}
-void ConfirmBowlingCardContinue() {}
-void ShowBowlingCardTeamName() {}
+void RestoreBattingCard() {
+    if (auto* card = BattingScorecard::Instance()) card->RestartGame();
+}
+void ResetBattingCard() {
+    if (auto* card = BattingScorecard::Instance()) card->ResetBattingCard();
+}
+void UpdateBattingCardWicket(int batsmanIndex) {
+    if (auto* card = BattingScorecard::Instance()) card->UpdateWicket(batsmanIndex);
+}
+void ShowBattingCard(bool show) {
+    if (auto* card = BattingScorecard::Instance()) card->Hide(!show);
+}
+void ShowBattingCardTeamName() {
+    if (auto* card = BattingScorecard::Instance()) card->UpdateTeamHeader();
+}
+void UpdateBowlingCard() {
+    if (auto* card = BowlingScorecard::Instance()) card->UpdateScorecard();
+}
+void ResetBowlingCard() {
+    if (auto* card = BowlingScorecard::Instance()) card->ResetBowlingScorecard();
+}
+void RestoreBowlingCard() {
+    if (auto* card = BowlingScorecard::Instance()) card->RestartGame();
+}
+void CloseBowlingCardInnings() {
+    if (auto* card = BowlingScorecard::Instance()) card->InningsCompleted();
+}
+void CloseBowlingCardOver() {
+    if (auto* card = BowlingScorecard::Instance()) card->OverCompleted();
+}
+bool ShowBowlingCard() {
+    auto* card = BowlingScorecard::Instance();
+    if (card) card->Hide(false);
+    return card != nullptr;
+}
+void ContinueFromBowlingCard() {
+    if (auto* card = BowlingScorecard::Instance()) card->Continue();
+}
+void ConfirmBowlingCardContinue() {
+    if (auto* card = BowlingScorecard::Instance()) card->ContinueSelected();
+}
+void ShowBowlingCardTeamName() {
+    if (auto* card = BowlingScorecard::Instance()) card->ShowBowlingSide();
+}
 
 // ---- [field] field set-up panel ----------------------------------------------------------------
 
@@ -127,10 +165,16 @@ void ShowFieldChangeAlert() {
         panel->alertPopup->SetActive(true);
 }
 
-// Not built yet: the saved field on resume, the alert's close and the field buttons.
-void RestoreFieldPreview() {}
-void HideFieldChangeAlert() {}
-void ShowFieldPanelButtons(bool) {}
+void RestoreFieldPreview() {
+    if (auto* panel = FieldSetupPanel::Instance()) panel->SetFieldPreview();
+}
+void HideFieldChangeAlert() {
+    if (auto* panel = FieldSetupPanel::Instance(); panel && panel->alertPopup)
+        panel->alertPopup->SetActive(false);
+}
+void ShowFieldPanelButtons(bool show) {
+    if (auto* panel = FieldSetupPanel::Instance()) panel->ShowButtons(show);
+}
 
 // ---- [controls] batting and bowling controls ---------------------------------------------------
 
@@ -201,7 +245,10 @@ void ShowCancelRunButton(bool on) {
 void HidePauseMenu(bool hide) {
     if (auto* menu = PauseGamePanel::Instance()) menu->Hide(hide);
 }
-void ShowPauseBackground() {}  // not built yet
+void ShowPauseBackground() {
+    if (auto* menu = PauseGamePanel::Instance(); menu && menu->background)
+        menu->background->SetActive(true);
+}
 
 // ---- [views] cards, intro, target, summary, end of over, banners, six distance ----------------
 
@@ -248,17 +295,28 @@ void UpdateIntro() {
     if (auto* intro = MatchIntroManager::Instance()) intro->UpdateIntro();
 }
 
-// Not built yet.
 bool ShowTargetPanel() {
-    return false;
+    auto* panel = TargetPanel::Instance();
+    if (panel) panel->Hide(false);
+    return panel != nullptr;
 }
 bool ShowEndOfOverPanel() {
-    return false;
+    auto* panel = EndOfOverPanel::Instance();
+    if (panel) panel->ShowMe();
+    return panel != nullptr;
 }
-void FillExitCard(int, int) {}
-void ShowExitCard(bool) {}
-void FillEntryCard(int, int) {}
-void ShowEntryCard(bool) {}
+void FillExitCard(int teamIndex, int batsmanIndex) {
+    if (auto* card = BatsmanExitInfo::Instance()) card->UpdateRecord(teamIndex, batsmanIndex);
+}
+void ShowExitCard(bool show) {
+    if (auto* card = BatsmanExitInfo::Instance()) card->Hide(!show);
+}
+void FillEntryCard(int teamIndex, int batsmanIndex) {
+    if (auto* card = BatsmanEntryInfo::Instance()) card->UpdateRecord(teamIndex, batsmanIndex);
+}
+void ShowEntryCard(bool show) {
+    if (auto* card = BatsmanEntryInfo::Instance()) card->Show(show);
+}
 
 // ---- [review] review panels --------------------------------------------------------------------
 
@@ -289,11 +347,18 @@ void RemoveGameSounds() {
     if (auto* sound = GameState::soundController) sound->RemoveGameSounds();
 }
 
-// ---- [device] back key, ads (not built yet), league and tournament ----------------------------
+// ---- [device] back key, ads (the exit ad not built yet), league and tournament
+// ----------------------------
 
-void LiftBackKeyBlock() {}
-void EnableBackKey() {}
-void ClearBackKey() {}
+void LiftBackKeyBlock() {
+    if (auto* back = BackNavigation::Instance()) back->disableDeviceBack = false;
+}
+void EnableBackKey() {
+    if (auto* back = BackNavigation::Instance()) back->disableDeviceBack = false;
+}
+void ClearBackKey() {
+    BackNavigation::Clear();
+}
 bool ShowExitAd() {
     return false;
 }

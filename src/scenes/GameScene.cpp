@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/GameEngine.h"
+#include "frontend/BackNavigation.h"
 #include "match/AIFieldSetupController.h"
 #include "match/BallReplayRecorder.h"
 #include "match/CricketCameraController.h"
@@ -324,6 +325,7 @@ GameEngine* GameScene::Build(const GameSceneOptions& options) {
 
     GameObject* managers = SceneShapes::Empty("Managers", nullptr, {});
     managers->AddComponent<AIFieldSetupController>();
+    managers->AddComponent<BackNavigation>();
     auto* intro = managers->AddComponent<MatchIntroManager>();
     intro->camAnimation = introAnimation;
     intro->introCamera = e.introCamera;

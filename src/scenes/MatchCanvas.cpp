@@ -26,7 +26,10 @@
 #include "scenes/HudWidgets.h"
 #include "scenes/LeagueScreens.h"
 #include "scenes/MatchCards.h"
+#include "scenes/MatchScorecards.h"
 #include "scenes/MenuLook.h"
+#include "scenes/SettingsScreen.h"
+#include "scenes/StoreScreens.h"
 
 namespace {
 
@@ -182,28 +185,76 @@ void BuildFieldSetupPanel(const Widget& canvas) {
     setup->bowlerSideButton = HudButton(panel, "BowlerSideButton", {0.5f, 1}, {20, -250}, {160, 48},
                                         "SIDE", MenuLook::hudPanel)
                                   .OnClick([setup] { setup->BowlerSideChangeClicked(); });
+    // Under the map: the field set's name between its two stepping buttons.
+    Widget steps = Panel(panel, "FieldSteps", {0.5f, 0}, {0, -56}, {300, 48}, MenuLook::hudPanel);
+    setup->fieldSteps = steps;
+    HudButton(steps, "PreviousField", {0, 0.5f}, {0, 0}, {48, 48}, "<", MenuLook::hudPanel)
+        .OnClick([setup] { setup->ChangeFieldSetup(0); });
+    HudButton(steps, "NextField", {1, 0.5f}, {0, 0}, {48, 48}, ">", MenuLook::hudPanel)
+        .OnClick([setup] { setup->ChangeFieldSetup(1); });
+    setup->fieldStatus = Label(steps, "FieldStatus", {0.5f, 0.5f}, {}, {200, 40},
+                               FieldSetupPanel::FieldStatusText(1), 18, TextAnchor::MiddleCenter,
+                               MenuLook::hudAccent);
+    Widget restriction = Panel(panel, "FieldRestriction", {0.5f, 1}, {0, 34}, {300, 30},
+                               {0.1f, 0.45f, 0.85f, 0.95f});
+    Label(restriction, "FieldRestrictionText", {0.5f, 0.5f}, {}, {300, 30},
+          "POWERPLAY: 2 OUTSIDE THE CIRCLE", 14);
+    setup->fieldRestriction = restriction.Active(false).gameObject();
     panel.Active(false);
 }
 
+// The pause menu: both sides on the header band, the score and the chase's need, resume and the
+// other choices under them.
 void BuildPausePanel(const Widget& canvas) {
     Widget holder = Holder(canvas, "PauseGame");
     auto* pause = holder.gameObject()->AddComponent<PauseGamePanel>();
-    Widget background =
-        Panel(holder, "PauseBackground", {0.5f, 0.5f}, {}, {1280, 720}, {0, 0, 0, 0.55f});
-    Widget panel = Panel(holder, "PausePanel", {0.5f, 0.5f}, {}, {420, 320}, MenuLook::hudPanel);
-    pause->Panel = panel;
-    pause->background = background;
-    Label(panel, "Paused", {0.5f, 1}, {0, -20}, {300, 50}, "PAUSED", 34);
-    HudButton(panel, "ResumeButton", {0.5f, 0.5f}, {0, 20}, {240, 56}, "RESUME", MenuLook::hudGo)
-        .OnClick([] {
-            if (auto* core = GameCore::Instance()) core->GamePaused(false);
-        });
-    pause->battingCardBtn = HudButton(panel, "BattingCard", {0.5f, 0.5f}, {-65, -60}, {120, 48},
-                                      "BATTING", MenuLook::hudPanel);
-    pause->bowlingCardBtn = HudButton(panel, "BowlingCard", {0.5f, 0.5f}, {65, -60}, {120, 48},
-                                      "BOWLING", MenuLook::hudPanel);
-    panel.Active(false);
-    background.Active(false);
+    constexpr Vector2 size{780, 540};
+    Widget card = MenuLook::CardPanel(holder, "PausePanel", "PAUSED", size);
+    pause->Panel = card;
+    pause->background = card.transform()->parent()->gameObject;
+    auto flag = [&](const char* name, float x) {
+        Widget tile = MenuLook::FlagTile(card, name, {84, 50}).Pos(x, 178);
+        FlagView view;
+        view.tile = tile.Get<Image>();
+        view.label = tile.transform()->Find("Label")->gameObject->GetComponent<Text>();
+        return view;
+    };
+    auto caption = [&](const char* name, int font, Color c, Vector2 box, float x, float y,
+                       TextAnchor align) {
+        return Ref<Text>(
+            MenuLook::Caption(card, name, "", font, c, box, align).Pos(x, y).Get<Text>());
+    };
+    pause->myTeamFlag = flag("MyTeamFlag", -320);
+    pause->oppTeamFlag = flag("OppTeamFlag", 320);
+    pause->myTeamName =
+        caption("MyTeamName", 22, Color::white(), {220, 40}, -150, 178, TextAnchor::MiddleLeft);
+    pause->oppTeamName =
+        caption("OppTeamName", 22, Color::white(), {220, 40}, 150, 178, TextAnchor::MiddleRight);
+    MenuLook::Caption(card, "Versus", "VS", 22, MenuLook::gold, {60, 40}, TextAnchor::MiddleCenter)
+        .Pos(0, 178);
+    pause->Team1Score =
+        caption("Team1Score", 30, MenuLook::ink, {700, 46}, 0, 88, TextAnchor::MiddleCenter);
+    pause->Team2Score =
+        caption("Team2Score", 22, MenuLook::muted, {700, 36}, 0, 44, TextAnchor::MiddleCenter);
+    auto choose = [pause](int option) {
+        return [pause, option] { pause->PauseMenuClicked(option); };
+    };
+    MenuLook::PrimaryButton(card, "ResumeButton", "RESUME", {320, 66})
+        .Pos(0, -34)
+        .OnClick(choose(PauseGamePanel::resume));
+    pause->battingCardBtn = MenuLook::SecondaryButton(card, "BattingCard", "BATTING", {220, 58})
+                                .Pos(-240, -124)
+                                .OnClick(choose(PauseGamePanel::battingCard));
+    pause->bowlingCardBtn = MenuLook::SecondaryButton(card, "BowlingCard", "BOWLING", {220, 58})
+                                .Pos(0, -124)
+                                .OnClick(choose(PauseGamePanel::bowlingCard));
+    MenuLook::SecondaryButton(card, "SettingsButton", "SETTINGS", {220, 58})
+        .Pos(240, -124)
+        .OnClick(choose(PauseGamePanel::settings));
+    MenuLook::SecondaryButton(card, "QuitButton", "QUIT MATCH", {260, 58})
+        .Pos(0, -206)
+        .OnClick(choose(PauseGamePanel::quit));
+    pause->background->SetActive(false);
 }
 
 void BuildReviewPanels(const Widget& canvas) {
@@ -322,17 +373,26 @@ MatchCanvas::Widgets MatchCanvas::Build() {
     BuildBattingPanel(canvas);
     HudWidgets::BuildBowlingPanel<BowlingControls>(canvas, "BowlingControls");
     BuildFieldSetupPanel(canvas);
-    BuildPausePanel(canvas);
     BuildReviewPanels(canvas);
     BuildSixDistanceMeter(canvas);
 
     BuildResultBanner(canvas);
     BuildReplayControls(canvas, w);
     BuildRebowlOffer(canvas, w);
+    MatchScorecards::BuildBatsmanCards(canvas);
+    MatchScorecards::BuildTransition(canvas);
+    // The pause menu's background can stay behind the break panels and the result.
+    BuildPausePanel(canvas);
+    MatchScorecards::BuildEndOfOver(canvas);
+    MatchScorecards::BuildTarget(canvas);
+    MatchScorecards::BuildBattingCard(canvas);
+    MatchScorecards::BuildBowlingCard(canvas);
     MatchCards::BuildIntroCard(canvas);
     MatchCards::BuildSummary(canvas);
     MatchCards::BuildReward(canvas);
     LeagueScreens::BuildTournamentFailed(canvas);
+    SettingsScreen::Build(canvas);
+    StoreScreens::BuildPopup(canvas);
 
     // The resume count-down: three numbers that grow and fade in turn.
     Widget resume = Node(canvas, "ResumePanel", {0.5f, 0.5f}, {}, {300, 300});

@@ -26,7 +26,7 @@ protected:
         dataDir.reset();
     }
     // Plays the new match on until the engine reaches `action` or `maxSteps` run out. The
-    // scorecards are not in the scene yet: they are left as the player would leave them.
+    // scorecards are left through the controller's own steps, as the player would leave them.
     static void PlayUntil(GameEngine& engine, int action, int maxSteps) {
         for (int i = 0; i < maxSteps && engine.action != action; ++i) {
             GameCore* core = GameCore::Instance();
