@@ -175,9 +175,11 @@ void WicketKeeping::StumpingAppeal() {
     } else {
         s.umpireCamera->SetEnabled(true);
         Transform* camera = s.umpireCamera->transform;
+        // In front of the side umpire, where the spot stands (his own place would put the
+        // camera inside him).
         if (const GameObject* spot = s.sideUmpireCameraSpot.get()) {
             const Vector3 p = spot->transform->position();
-            camera->SetPosition({21.0f, 1.5f, p.z});
+            camera->SetPosition({p.x, 1.5f, p.z});
         }
         Transform* pivot = s.umpireCameraPivot->transform;
         pivot->SetPosition(s.sideUmpire->transform->position());
