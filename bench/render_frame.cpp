@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/animation/Animation.h"
+#include "platform/app/QualitySettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
@@ -136,6 +137,7 @@ void BM_GroundFrame(benchmark::State& state) {
         return;
     }
     Runtime::Get().Reset();
+    QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
     {
         GlTextureCache textures;
         GlRenderer renderer(textures);
@@ -167,6 +169,10 @@ void BM_GroundFrame(benchmark::State& state) {
     }
     Runtime::Get().Reset();
 }
-BENCHMARK(BM_GroundFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GroundFrame)
+    ->ArgName("quality")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace

@@ -8,14 +8,19 @@
 
 namespace {
 
-// Vertex layout shared with GlMeshCache: 0 position, 1 normal, 2 uv, 3 uv2, 4 colour.
+// Vertex layout shared with GlMeshCache: 0 position, 1 normal, 2 uv, 3 uv2, 4 colour, 5 part.
+// A figure draws in one call: each vertex takes its part's matrix from the palette uParts
+// (rigid parts with uniform scale, so the matrix also turns the normals).
 const char* kSurfaceVs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec2 aUv2;
 layout(location = 4) in vec4 aColor;
+layout(location = 5) in float aPart;
 uniform mat4 uModel;
+uniform mat4 uParts[32];
+uniform float uUseParts;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 uniform mat4 uLightViewProj;
@@ -27,9 +32,11 @@ out vec2 vUv2;
 out vec4 vColor;
 out vec4 vLight;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    bool parts = uUseParts > 0.5;
+    mat4 model = parts ? uParts[int(aPart + 0.5)] : uModel;
+    vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMat * aNormal;
+    vNormal = parts ? mat3(model) * aNormal : uNormalMat * aNormal;
     vUv = aUv * uTexST.xy + uTexST.zw;
     vUv2 = aUv2;
     vColor = aColor;
@@ -107,8 +114,15 @@ void main() {
 
 const char* kDepthVs = R"(
 layout(location = 0) in vec3 aPosition;
+layout(location = 5) in float aPart;
 uniform mat4 uLightMvp;
-void main() { gl_Position = uLightMvp * vec4(aPosition, 1.0); }
+uniform mat4 uLightViewProj;
+uniform mat4 uParts[32];
+uniform float uUseParts;
+void main() {
+    vec4 p = vec4(aPosition, 1.0);
+    gl_Position = uUseParts > 0.5 ? uLightViewProj * (uParts[int(aPart + 0.5)] * p) : uLightMvp * p;
+}
 )";
 
 const char* kDepthFs = R"(

@@ -2,12 +2,27 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Debug.h"
 #include "platform/render/Camera.h"
 
 GlShadowMap::~GlShadowMap() {
+    Release();
+}
+
+void GlShadowMap::Release() {
     if (fbo) glDeleteFramebuffers(1, &fbo);
     if (depthTexture) glDeleteTextures(1, &depthTexture);
+    fbo = depthTexture = 0;
+}
+
+void GlShadowMap::SetSize(int size) {
+    size = std::clamp(size, 64, largest);
+    if (size == texels) return;
+    Release();
+    texels = size;
 }
 
 bool GlShadowMap::Begin(Vector3 sunDirection, Vector3 centre, float halfExtent) {
@@ -15,7 +30,7 @@ bool GlShadowMap::Begin(Vector3 sunDirection, Vector3 centre, float halfExtent) 
     if (!fbo) {
         glGenTextures(1, &depthTexture);
         glBindTexture(GL_TEXTURE_2D, depthTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, texels, texels, 0, GL_DEPTH_COMPONENT,
                      GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -43,7 +58,7 @@ bool GlShadowMap::Begin(Vector3 sunDirection, Vector3 centre, float halfExtent) 
         Quaternion::LookRotation(d, std::fabs(d.y) > 0.99f ? Vector3::forward() : Vector3::up());
     // Snap the box to whole texels along the light's axes, so moving centres do not shimmer.
     Matrix4x4 view = Matrix4x4::TRS(Vector3{}, rot, Vector3::one()).Inverse();
-    float texel = 2 * halfExtent / size;
+    float texel = 2 * halfExtent / texels;
     Vector3 c = view.MultiplyPoint(centre);
     c.x = std::floor(c.x / texel) * texel;
     c.y = std::floor(c.y / texel) * texel;
@@ -51,7 +66,7 @@ bool GlShadowMap::Begin(Vector3 sunDirection, Vector3 centre, float halfExtent) 
     view = Matrix4x4::TRS(eye, rot, Vector3::one()).Inverse();
     viewProj = Camera::Orthographic(halfExtent, 1, 1, 2 * back) * view;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glViewport(0, 0, size, size);
+    glViewport(0, 0, texels, texels);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
