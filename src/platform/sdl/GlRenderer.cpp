@@ -229,15 +229,26 @@ void GlRenderer::ShadowPass() {
     shadowStrength = 0;
     Light* sun = Light::sun();
     if (!shadowsOn || !sun || sun->shadows == LightShadows::None) return;
-    if (!shadowMap.Begin(sun->transform->forward(), Vector3{}, kShadowHalfExtent)) return;
+    if (!shadowMap.Place(sun->transform->forward(), Vector3{}, kShadowHalfExtent)) return;
     shaders.depth.Use();
     const Matrix4x4& lvp = shadowMap.lightViewProj();
     glUniformMatrix4fv(du.lightViewProj, 1, GL_FALSE, lvp.m);
     glUniform1f(du.useParts, 0.0f);
-    if (const auto* c = batches.casters()) {
-        glUniformMatrix4fv(du.mvp, 1, GL_FALSE, lvp.m);
-        glBindVertexArray(c->gpu.vao);
-        glDrawElements(GL_TRIANGLES, c->gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    glUniformMatrix4fv(du.mvp, 1, GL_FALSE, lvp.m);
+    // The still casters go into the kept map when they (or the sun) changed; every frame then
+    // starts from a copy of it.
+    const auto* still = batches.casters();
+    bool kept = still && (shadowMap.HoldsStill(still->built) || [&] {
+                    if (!shadowMap.BeginStill(still->built)) return false;
+                    glBindVertexArray(still->gpu.vao);
+                    glDrawElements(GL_TRIANGLES, still->gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+                    ++drawCalls;
+                    return true;
+                }());
+    shadowMap.BeginLive(kept);
+    if (still && !kept) {
+        glBindVertexArray(still->gpu.vao);
+        glDrawElements(GL_TRIANGLES, still->gpu.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawCalls;
     }
     for (const auto& it : items) {
@@ -251,8 +262,13 @@ void GlRenderer::ShadowPass() {
         ++drawCalls;
     }
     if (!figureItems.empty()) glUniform1f(du.useParts, 1.0f);
+    // A figure's parts are closed, so only the faces towards the sun can set the nearest
+    // depth: the others are culled before they cost anything.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     for (const auto& f : figureItems) {
         if (!f.castShadow) continue;
+        glFrontFace(f.mirrored ? GL_CCW : GL_CW);
         glUniformMatrix4fv(du.parts, f.parts, GL_FALSE, palettes[f.palette].m);
         glBindVertexArray(f.figure->gpu.vao);
         glDrawElements(GL_TRIANGLES, f.figure->gpu.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -312,7 +328,20 @@ void GlRenderer::DrawItem(const Item& it) {
     ++drawCalls;
 }
 
-void GlRenderer::DrawBatch(const GlStaticBatches::Batch& b) {
+void GlRenderer::DrawBatch(const GlStaticBatches::Batch& b, const GlFrustum& frustum) {
+    // The cells in view, neighbours joined into one draw.
+    std::vector<std::pair<int, int>> runs;
+    for (const auto& c : b.cells) {
+        if (!frustum.Intersects(c.boundsMin, c.boundsMax)) {
+            ++culled;
+            continue;
+        }
+        if (!runs.empty() && runs.back().first + runs.back().second == c.first)
+            runs.back().second += c.count;
+        else
+            runs.emplace_back(c.first, c.count);
+    }
+    if (runs.empty()) return;
     BindMaterial(*b.material, 1.0f);
     const Matrix4x4 identity;
     glUniformMatrix4fv(su.model, 1, GL_FALSE, identity.m);
@@ -321,8 +350,11 @@ void GlRenderer::DrawBatch(const GlStaticBatches::Batch& b) {
     glUniform1f(su.shadowStrength, b.receiveShadow ? shadowStrength : 0.0f);
     SetCulling(*b.material, false);  // merging already turned mirrored faces back
     glBindVertexArray(b.gpu.vao);
-    glDrawElements(GL_TRIANGLES, b.gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    ++drawCalls;
+    for (auto [first, count] : runs) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+        ++drawCalls;
+    }
 }
 
 void GlRenderer::DrawFigure(const FigureItem& f) {
@@ -351,14 +383,15 @@ void GlRenderer::DrawSky(const Matrix4x4& viewProj) {
     Color z = RenderSettings::skyColor, h = RenderSettings::skyHorizonColor;
     glUniform3f(shaders.sky.Uniform("uZenith"), z.r, z.g, z.b);
     glUniform3f(shaders.sky.Uniform("uHorizon"), h.r, h.g, h.b);
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, behind everything drawn: only the pixels nothing covered are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::DrawTrails(Camera& camera) {
@@ -444,8 +477,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
     Matrix4x4 viewProj = camera.projectionMatrix() * view;
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(viewProj);
+            glClear(GL_DEPTH_BUFFER_BIT);  // the sky goes in after the opaque surfaces
             break;
         case CameraClearFlags::SolidColor: {
             Color c = camera.backgroundColor;
@@ -496,8 +528,8 @@ void GlRenderer::DrawCamera(Camera& camera) {
         ++culled;
         return false;
     };
-    // Opaque draws by material, so consecutive draws share their state; figures (near the
-    // camera, small) go first and the big merged groups last.
+    // Opaque draws near to far, so hidden fragments fail the depth test before shading:
+    // figures first, then single objects, then the big merged groups.
     std::vector<const Item*> opaque, transparent;
     for (const auto& it : items) {
         if (!it.visible || it.merged || !sees(it.layer, it.boundsMin, it.boundsMax)) continue;
@@ -510,7 +542,11 @@ void GlRenderer::DrawCamera(Camera& camera) {
     for (const Item* it : opaque)
         DrawItem(*it);
     for (const auto* b : batches.opaque())
-        if (sees(b->layer, b->boundsMin, b->boundsMax)) DrawBatch(*b);
+        if (sees(b->layer, b->boundsMin, b->boundsMax)) DrawBatch(*b, frustum);
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        DrawSky(viewProj);
+        p.Use();
+    }
 
     // Decals and see-through surfaces: blended, not writing depth.
     glEnable(GL_BLEND);

@@ -25,6 +25,7 @@
 
 class Material;
 class Mesh;
+class GlFrustum;
 class SkinnedMeshRenderer;
 
 class GlRenderer : public SceneRenderer, public RenderDevice {
@@ -79,7 +80,7 @@ private:
     void DrawSky(const Matrix4x4& viewProj);
     void DrawItem(const Item& item);
     void DrawFigure(const FigureItem& f);
-    void DrawBatch(const GlStaticBatches::Batch& b);
+    void DrawBatch(const GlStaticBatches::Batch& b, const GlFrustum& frustum);
     void DrawTrails(Camera& camera);
     void BindMaterial(const Material& m, float alpha);
     void SetCulling(const Material& m, bool mirrored);

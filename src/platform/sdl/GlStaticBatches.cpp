@@ -1,6 +1,7 @@
 #include "platform/sdl/GlStaticBatches.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/render/Material.h"
@@ -13,6 +14,58 @@ constexpr int kStillFrames = 30;
 
 bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
     return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+}
+
+// Cells: the middle of the ground, then sectors of heading around it.
+constexpr int kSectors = 16;
+constexpr float kMiddleRadius = 60;
+
+int CellOf(Vector3 p) {
+    if (p.x * p.x + p.z * p.z < kMiddleRadius * kMiddleRadius) return 0;
+    float turn = (std::atan2(p.z, p.x) + Mathf::PI) / (2 * Mathf::PI);
+    return 1 + std::clamp(static_cast<int>(turn * kSectors), 0, kSectors - 1);
+}
+
+// `merged` reordered cell by cell (each cell with its own copy of the vertices it uses).
+Mesh SortIntoCells(const Mesh& merged, std::vector<GlStaticBatches::Cell>& cells) {
+    std::vector<std::vector<uint32_t>> byCell(kSectors + 1);
+    const auto& v = merged.vertices;
+    for (size_t i = 0; i + 2 < merged.triangles.size(); i += 3) {
+        const uint32_t* t = &merged.triangles[i];
+        Vector3 c = (v[t[0]] + v[t[1]] + v[t[2]]) * (1.0f / 3);
+        byCell[static_cast<size_t>(CellOf(c))].insert(byCell[static_cast<size_t>(CellOf(c))].end(),
+                                                      t, t + 3);
+    }
+    Mesh out;
+    cells.clear();
+    std::vector<int64_t> remap(v.size(), -1);
+    for (const auto& tris : byCell) {
+        if (tris.empty()) continue;
+        std::fill(remap.begin(), remap.end(), -1);
+        GlStaticBatches::Cell cell;
+        cell.first = static_cast<int>(out.triangles.size());
+        cell.boundsMin = cell.boundsMax = v[tris[0]];
+        for (uint32_t i : tris) {
+            if (remap[i] < 0) {
+                remap[i] = static_cast<int64_t>(out.vertices.size());
+                out.vertices.push_back(v[i]);
+                out.normals.push_back(merged.normals[i]);
+                out.uv.push_back(merged.uv[i]);
+                out.uv2.push_back(merged.uv2[i]);
+                out.colors.push_back(merged.colors[i]);
+                Vector3 p = v[i];
+                cell.boundsMin = {std::min(cell.boundsMin.x, p.x), std::min(cell.boundsMin.y, p.y),
+                                  std::min(cell.boundsMin.z, p.z)};
+                cell.boundsMax = {std::max(cell.boundsMax.x, p.x), std::max(cell.boundsMax.y, p.y),
+                                  std::max(cell.boundsMax.z, p.z)};
+            }
+            out.triangles.push_back(static_cast<uint32_t>(remap[i]));
+        }
+        cell.count = static_cast<int>(tris.size());
+        cells.push_back(cell);
+    }
+    out.MarkModified();
+    return out;
 }
 
 }  // namespace
@@ -33,12 +86,15 @@ bool GlStaticBatches::Refresh(Batch& batch, const std::vector<size_t>& members,
     Mesh merged;
     for (size_t i : members)
         merged.Append(*items[i].mesh, items[i].model);
+    merged.CompleteArrays();
     if (merged.triangles.empty()) {
         GlMeshCache::Free(batch.gpu);
         batch.members.clear();
+        batch.cells.clear();
         return false;
     }
-    GlMeshCache::Upload(batch.gpu, merged);
+    GlMeshCache::Upload(batch.gpu, SortIntoCells(merged, batch.cells));
+    ++batch.built;
     batch.members = std::move(list);
     batch.boundsMin = items[members[0]].boundsMin;
     batch.boundsMax = items[members[0]].boundsMax;
@@ -116,5 +172,6 @@ void GlStaticBatches::Update(std::vector<GlDrawItem>& items) {
     } else {
         GlMeshCache::Free(casterBatch.gpu);
         casterBatch.members.clear();
+        casterBatch.cells.clear();
     }
 }

@@ -5,8 +5,10 @@
 // shadow flags, and each group of two or more draws as one merged mesh. The same still objects
 // that cast shadows merge into one caster mesh for the shadow pass. A group is rebuilt when
 // its members change; an object that moves leaves its group and comes back after it has been
-// still for a while, so a moving object never rebuilds a group every frame. Only the render
-// path sees any of this: the scene's objects stay as they are.
+// still for a while, so a moving object never rebuilds a group every frame. Each merged mesh
+// is sorted into cells (the middle of the ground and sectors around it), so a camera skips the
+// stands behind it. Only the render path sees any of this: the scene's objects stay as they
+// are.
 #pragma once
 
 #include <cstdint>
@@ -21,13 +23,20 @@
 
 class GlStaticBatches {
 public:
+    // A run of the batch's indices whose triangles lie in one cell of the ground.
+    struct Cell {
+        int first = 0, count = 0;
+        Vector3 boundsMin{}, boundsMax{};
+    };
     struct Batch {
         const Material* material = nullptr;
         int layer = 0;
         bool receiveShadow = true;
         GlMeshCache::Entry gpu;
         Vector3 boundsMin{}, boundsMax{};
+        std::vector<Cell> cells;                             // in order of the index buffer
         std::vector<std::pair<uint64_t, uint64_t>> members;  // (renderer id, mesh version)
+        uint64_t built = 0;  // counts rebuilds, so a cache of what it drew knows it is stale
     };
 
     GlStaticBatches() = default;
