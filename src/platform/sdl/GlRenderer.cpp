@@ -63,16 +63,13 @@ bool UniformScale(const Matrix4x4& m) {
            std::fabs(Vector3::Dot(y, z)) <= tol;
 }
 
-// Shadow map texels by quality level: none at the lowest, then low, medium and high.
+// Shadows by quality level: none at the lowest, a small map sampled once at the next, and
+// the full map with four filtered taps at the top two.
 int ShadowTexels(int level) {
-    switch (level) {
-        case 0:
-            return 0;
-        case 1:
-            return 1024;
-        default:
-            return GlShadowMap::largest;
-    }
+    return level <= 0 ? 0 : level == 1 ? 1024 : GlShadowMap::largest;
+}
+int ShadowTaps(int level) {
+    return level <= 1 ? 1 : 4;
 }
 
 }  // namespace
@@ -102,7 +99,7 @@ GlRenderer::GlRenderer(GlTextureCache& textureCache) : textures(textureCache) {
           p.Uniform("uViewProj"),   p.Uniform("uLightViewProj"), p.Uniform("uShadowTexel"),
           p.Uniform("uCameraPos"),  p.Uniform("uSunDir"),        p.Uniform("uSunColor"),
           p.Uniform("uAmbient"),    p.Uniform("uFogColor"),      p.Uniform("uFogDensity"),
-          p.Uniform("uParts"),      p.Uniform("uUseParts")};
+          p.Uniform("uParts"),      p.Uniform("uUseParts"),      p.Uniform("uShadowTaps")};
     GlProgram& d = shaders.depth;
     du = {d.Uniform("uLightMvp"), d.Uniform("uLightViewProj"), d.Uniform("uParts"),
           d.Uniform("uUseParts")};
@@ -218,9 +215,11 @@ void GlRenderer::Collect() {
 }
 
 void GlRenderer::ApplyQuality() {
-    int texels = ShadowTexels(QualitySettings::GetQualityLevel());
+    int level = QualitySettings::GetQualityLevel();
+    int texels = ShadowTexels(level);
     shadowsOn = texels > 0;
     if (shadowsOn) shadowMap.SetSize(texels);
+    shadowTaps = ShadowTaps(level);
 }
 
 void GlRenderer::ShadowPass() {
@@ -502,6 +501,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glUniformMatrix4fv(su.lightViewProj, 1, GL_FALSE, shadowMap.lightViewProj().m);
     float texel = 1.0f / static_cast<float>(shadowMap.size());
     glUniform2f(su.shadowTexel, texel, texel);
+    glUniform1f(su.shadowTaps, static_cast<float>(shadowTaps));
     glUniform3f(su.cameraPos, eye.x, eye.y, eye.z);
     Light* sun = Light::sun();
     Vector3 dir = sun ? sun->transform->forward() : Vector3{0, -1, 0};
@@ -614,6 +614,7 @@ void GlRenderer::Render(int width, int height) {
 
 void GlRenderer::RenderCamera(Camera& camera) {
     if (!ready) return;
+    drawCalls = 0;
     ApplyQuality();
     Collect();
     ShadowPass();

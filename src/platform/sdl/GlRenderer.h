@@ -43,7 +43,7 @@ public:
     bool ReadPixels(const RenderTexture& source, int x, int y, int width, int height,
                     std::vector<Color32>& out) override;
 
-    // Draw calls issued since the last Render began (for the frame benchmark and tests).
+    // Draw calls issued by the last Render or RenderCamera (for the frame benchmark and tests).
     int lastDrawCalls() const { return drawCalls; }
     // Objects and merged groups left out of the last camera's pass as outside its view.
     int lastCulled() const { return culled; }
@@ -66,7 +66,7 @@ private:
     struct SurfaceUniforms {
         int color, hasTex, texST, hasOverlay, mirrorX, model, normalMat, lit, shadowStrength,
             viewProj, lightViewProj, shadowTexel, cameraPos, sunDir, sunColor, ambient, fogColor,
-            fogDensity, parts, useParts;
+            fogDensity, parts, useParts, shadowTaps;
     };
     struct DepthUniforms {
         int mvp, lightViewProj, parts, useParts;
@@ -107,6 +107,7 @@ private:
     const Material* boundMaterial = nullptr;  // what BindMaterial set last in this pass
     float boundAlpha = 1;
     bool shadowsOn = true;
+    int shadowTaps = 4;
     std::unordered_map<uint64_t, std::shared_ptr<Mesh>> trailMeshes;
     std::shared_ptr<Mesh> decalQuad;
     uint64_t frame = 1;  // for the mesh cache; textures age by Time::frameCount

@@ -61,6 +61,7 @@ uniform float uMirrorX;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
+uniform float uShadowTaps;
 uniform float uLit;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -76,12 +77,17 @@ float Shadow(vec3 n) {
     if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
     p.z -= 0.0008 + 0.002 * slope;
-    float lit = 0.0;
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
-    return mix(1.0, lit * 0.25, uShadowStrength);
+    float lit;
+    if (uShadowTaps > 1.5) {
+        lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
+        lit *= 0.25;
+    } else {
+        lit = texture(uShadowMap, p);  // the low level: one filtered tap
+    }
+    return mix(1.0, lit, uShadowStrength);
 }
 
 void main() {
