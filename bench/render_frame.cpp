@@ -1,6 +1,9 @@
 // Frame cost of the 3D renderer: the ground with 22 animated players drawn from the broadcast
-// camera, against an empty clear-and-swap frame in the same run and window. The ground
-// benchmark reports the ratio as its "vs_empty" counter. Needs a display (a hidden window).
+// camera, against an empty clear-and-swap frame in the same run and window, at each quality
+// level. The ground benchmark reports the ratio as its "vs_empty" counter. The start-up
+// benchmark (run first, so the GL driver is loaded cold) says where the time to the first
+// frame and the memory go: window and context, shader programs, the scene build (meshes,
+// clips), the first frame (uploads and the driver's shader compiles). Needs a display.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -8,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -111,6 +115,68 @@ void BuildScene() {
         }
     }
 }
+
+// A line of /proc/self/status in MiB ("VmRSS", "VmHWM", "RssAnon", "RssFile"); 0 elsewhere.
+double StatusMiB(const std::string& key) {
+    std::ifstream in("/proc/self/status");
+    std::string k;
+    double kb = 0;
+    while (in >> k) {
+        if (k == key + ":") {
+            in >> kb;
+            return kb / 1024;
+        }
+        std::getline(in, k);
+    }
+    return 0;
+}
+
+double MsSince(std::chrono::steady_clock::time_point& t) {
+    auto now = std::chrono::steady_clock::now();
+    double ms = std::chrono::duration<double, std::milli>(now - t).count();
+    t = now;
+    return ms;
+}
+
+void BM_StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        Window w;
+        if (!w.Open()) {
+            state.SkipWithError("no display for a GL window");
+            return;
+        }
+        glFinish();
+        state.counters["window_ms"] = MsSince(t);
+        state.counters["window_mib"] = StatusMiB("VmRSS");
+        Runtime::Get().Reset();
+        {
+            GlTextureCache textures;
+            GlRenderer renderer(textures);
+            if (!renderer.ok()) {
+                state.SkipWithError("renderer did not start");
+                return;
+            }
+            state.counters["shaders_ms"] = MsSince(t);
+            BuildScene();
+            state.counters["scene_ms"] = MsSince(t);
+            state.counters["scene_mib"] = StatusMiB("VmRSS");
+            Runtime::Get().Frame(1.0f / 60);
+            renderer.Render(kWidth, kHeight);
+            glFinish();
+            SDL_GL_SwapWindow(w.window);
+            state.counters["first_frame_ms"] = MsSince(t);
+            state.counters["frame_mib"] = StatusMiB("VmRSS");
+            state.counters["anon_mib"] = StatusMiB("RssAnon");
+            state.counters["file_mib"] = StatusMiB("RssFile");
+            state.counters["peak_mib"] = StatusMiB("VmHWM");
+            textures.Purge(~0ull, 0);
+        }
+        Runtime::Get().Reset();
+    }
+}
+// First, and once: later runs would find the driver warm.
+BENCHMARK(BM_StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 double SecondsPerEmptyFrame(Window& w, int frames) {
     auto start = std::chrono::steady_clock::now();
