@@ -3,7 +3,9 @@
 // level. The ground benchmark reports the ratio as its "vs_empty" counter. The start-up
 // benchmark (run first, so the GL driver is loaded cold) says where the time to the first
 // frame and the memory go: window and context, shader programs, the scene build (meshes,
-// clips), the first frame (uploads and the driver's shader compiles). Needs a display.
+// clips), the first update, the first render (merging, uploads and the driver's shader
+// compiles), and the resident memory after each with its anonymous (our data, GL buffers and
+// textures) and file-backed (driver code) parts. Needs a display.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -162,10 +164,11 @@ void BM_StartUp(benchmark::State& state) {
             state.counters["scene_ms"] = MsSince(t);
             state.counters["scene_mib"] = StatusMiB("VmRSS");
             Runtime::Get().Frame(1.0f / 60);
+            state.counters["first_update_ms"] = MsSince(t);
             renderer.Render(kWidth, kHeight);
             glFinish();
             SDL_GL_SwapWindow(w.window);
-            state.counters["first_frame_ms"] = MsSince(t);
+            state.counters["first_render_ms"] = MsSince(t);
             state.counters["frame_mib"] = StatusMiB("VmRSS");
             state.counters["anon_mib"] = StatusMiB("RssAnon");
             state.counters["file_mib"] = StatusMiB("RssFile");
