@@ -537,8 +537,18 @@ void GlRenderer::DrawCamera(Camera& camera) {
     }
     for (const auto& fig : figureItems)
         if (fig.visible && sees(fig.layer, fig.boundsMin, fig.boundsMax)) DrawFigure(fig);
-    std::stable_sort(opaque.begin(), opaque.end(),
-                     [](const Item* a, const Item* b) { return a->material < b->material; });
+    std::vector<std::pair<float, const Item*>> byDistance;
+    byDistance.reserve(opaque.size());
+    for (const Item* it : opaque) {
+        Vector3 nearest{std::clamp(eye.x, it->boundsMin.x, it->boundsMax.x),
+                        std::clamp(eye.y, it->boundsMin.y, it->boundsMax.y),
+                        std::clamp(eye.z, it->boundsMin.z, it->boundsMax.z)};
+        byDistance.emplace_back((nearest - eye).sqrMagnitude(), it);
+    }
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < opaque.size(); ++i)
+        opaque[i] = byDistance[i].second;
     for (const Item* it : opaque)
         DrawItem(*it);
     for (const auto* b : batches.opaque())
