@@ -15,6 +15,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ProceduralMesh.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderTexture.h"
@@ -263,6 +264,45 @@ TEST_F(GlRendererTest, MergedDrawsGiveTheSamePictureAsSeparateOnes) {
     EXPECT_LE(differing, static_cast<int>(merged.size()) / 200) << "of " << merged.size();
     EXPECT_LT(mergedDraws, separateDraws - 4);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A merged object that moves, is hidden or changes material shows so in the very next frame:
+// no group keeps drawing it where or as it was.
+TEST_F(GlRendererTest, MergedObjectsFollowTheirChanges) {
+    auto rt = std::make_shared<RenderTexture>(8, 8);
+    Camera* cam = BlueCamera(rt);
+    cam->orthographic = true;
+    cam->orthographicSize = 2;  // the view is 4 x 4 units
+    auto red = std::make_shared<Material>(Color::red(), ShaderKind::Unlit);
+    auto quad = ProceduralMesh::Quad(2, 2);
+    auto* left = SceneShapes::Create("Left", nullptr, quad, red, {-1, 0, 5});
+    auto* right = SceneShapes::Create("Right", nullptr, quad, red, {1, 0, 5});
+    auto pixels = [&] {
+        renderer->Render(8, 8);
+        return All(rt);
+    };
+    auto px = pixels();
+    EXPECT_EQ(renderer->lastDrawCalls(), 1);  // the two quads as one group
+    EXPECT_EQ(px[4 * 8 + 1], (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(px[4 * 8 + 6], (Color32{255, 0, 0, 255}));
+
+    right->transform->localPosition = {1, 10, 5};  // out of view
+    px = pixels();
+    EXPECT_EQ(px[4 * 8 + 6], (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(px[4 * 8 + 1], (Color32{255, 0, 0, 255}));
+
+    right->transform->localPosition = {1, 0, 5};
+    left->SetActive(false);
+    px = pixels();
+    EXPECT_EQ(px[4 * 8 + 1], (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(px[4 * 8 + 6], (Color32{255, 0, 0, 255}));
+
+    left->SetActive(true);
+    right->GetComponent<MeshRenderer>()->SetMaterial(
+        std::make_shared<Material>(Color::green(), ShaderKind::Unlit));
+    px = pixels();
+    EXPECT_EQ(px[4 * 8 + 1], (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(px[4 * 8 + 6], (Color32{0, 255, 0, 255}));
 }
 
 // An object outside the camera's view is not drawn at all; one in view is.
