@@ -1,6 +1,11 @@
 // Frame cost of the 3D renderer: the ground with 22 animated players drawn from the broadcast
-// camera, against an empty clear-and-swap frame in the same run and window. The ground
-// benchmark reports the ratio as its "vs_empty" counter. Needs a display (a hidden window).
+// camera, against an empty clear-and-swap frame in the same run and window, at each quality
+// level. The ground benchmark reports the ratio as its "vs_empty" counter. The start-up
+// benchmark (run first, so the GL driver is loaded cold) says where the time to the first
+// frame and the memory go: window and context, shader programs, the scene build (meshes,
+// clips), the first update, the first render (merging, uploads and the driver's shader
+// compiles), and the resident memory after each with its anonymous (our data, GL buffers and
+// textures) and file-backed (driver code) parts. Needs a display.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -8,10 +13,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "platform/animation/Animation.h"
+#include "platform/app/QualitySettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
@@ -111,6 +118,69 @@ void BuildScene() {
     }
 }
 
+// A line of /proc/self/status in MiB ("VmRSS", "VmHWM", "RssAnon", "RssFile"); 0 elsewhere.
+double StatusMiB(const std::string& key) {
+    std::ifstream in("/proc/self/status");
+    std::string k;
+    double kb = 0;
+    while (in >> k) {
+        if (k == key + ":") {
+            in >> kb;
+            return kb / 1024;
+        }
+        std::getline(in, k);
+    }
+    return 0;
+}
+
+double MsSince(std::chrono::steady_clock::time_point& t) {
+    auto now = std::chrono::steady_clock::now();
+    double ms = std::chrono::duration<double, std::milli>(now - t).count();
+    t = now;
+    return ms;
+}
+
+void BM_StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        Window w;
+        if (!w.Open()) {
+            state.SkipWithError("no display for a GL window");
+            return;
+        }
+        glFinish();
+        state.counters["window_ms"] = MsSince(t);
+        state.counters["window_mib"] = StatusMiB("VmRSS");
+        Runtime::Get().Reset();
+        {
+            GlTextureCache textures;
+            GlRenderer renderer(textures);
+            if (!renderer.ok()) {
+                state.SkipWithError("renderer did not start");
+                return;
+            }
+            state.counters["shaders_ms"] = MsSince(t);
+            BuildScene();
+            state.counters["scene_ms"] = MsSince(t);
+            state.counters["scene_mib"] = StatusMiB("VmRSS");
+            Runtime::Get().Frame(1.0f / 60);
+            state.counters["first_update_ms"] = MsSince(t);
+            renderer.Render(kWidth, kHeight);
+            glFinish();
+            SDL_GL_SwapWindow(w.window);
+            state.counters["first_render_ms"] = MsSince(t);
+            state.counters["frame_mib"] = StatusMiB("VmRSS");
+            state.counters["anon_mib"] = StatusMiB("RssAnon");
+            state.counters["file_mib"] = StatusMiB("RssFile");
+            state.counters["peak_mib"] = StatusMiB("VmHWM");
+            textures.Purge(~0ull, 0);
+        }
+        Runtime::Get().Reset();
+    }
+}
+// First, and once: later runs would find the driver warm.
+BENCHMARK(BM_StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 double SecondsPerEmptyFrame(Window& w, int frames) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i)
@@ -136,6 +206,7 @@ void BM_GroundFrame(benchmark::State& state) {
         return;
     }
     Runtime::Get().Reset();
+    QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
     {
         GlTextureCache textures;
         GlRenderer renderer(textures);
@@ -167,6 +238,10 @@ void BM_GroundFrame(benchmark::State& state) {
     }
     Runtime::Get().Reset();
 }
-BENCHMARK(BM_GroundFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GroundFrame)
+    ->ArgName("quality")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/app/QualitySettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -43,6 +44,12 @@ int PieceCount(float pieces, int lo, int hi) {
     return std::isnan(pieces) ? lo
                               : static_cast<int>(Mathf::Clamp(pieces, static_cast<float>(lo),
                                                               static_cast<float>(hi)));
+}
+
+// The share of the layout's crowd seated at the quality level: the lower levels thin it out,
+// since every spectator costs vertices on a slow machine.
+float CrowdShare(int level) {
+    return level <= 0 ? 0.4f : level == 1 ? 0.7f : 1.0f;
 }
 
 // Euler y that turns an object's +z to point along heading `degrees` on the ground.
@@ -153,8 +160,11 @@ void BuildStands(const GroundLayout& g, Transform* parent) {
         layout.seatColor = sector.seatColor;
         auto* stand = SceneShapes::Create("Stand", stands->transform,
                                           ProceduralMesh::StandTiers(layout), standMat, {});
-        SceneShapes::Create("Crowd", stand->transform,
-                            ProceduralMesh::CrowdQuads(layout, g.crowdFill, seed++), crowdMat, {})
+        SceneShapes::Create(
+            "Crowd", stand->transform,
+            ProceduralMesh::CrowdQuads(
+                layout, g.crowdFill * CrowdShare(QualitySettings::GetQualityLevel()), seed++),
+            crowdMat, {})
             ->GetComponent<MeshRenderer>()
             ->shadowCastingMode = ShadowCastingMode::Off;
         // A roof over the back rows, on a few posts: one mesh per stand.

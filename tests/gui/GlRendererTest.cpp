@@ -8,14 +8,18 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/app/QualitySettings.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ProceduralMesh.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/sdl/GlMeshCache.h"
 #include "platform/sdl/GlRenderer.h"
@@ -67,6 +71,18 @@ protected:
         Texture2D tex(8, 8, false);
         tex.ReadPixels(Rect(0, 0, 8, 8), 0, 0);
         return At(tex, 4, 4);
+    }
+    // Everything a camera drew into `target`, read back the game's way.
+    static std::vector<Color32> All(const std::shared_ptr<RenderTexture>& target) {
+        RenderTexture::SetActive(target);
+        Texture2D tex(target->width(), target->height(), false);
+        tex.ReadPixels(
+            Rect(0, 0, static_cast<float>(target->width()), static_cast<float>(target->height())),
+            0, 0);
+        return tex.GetPixels32();
+    }
+    static Light* Sun(Vector3 euler) {
+        return SceneShapes::Empty("Sun", nullptr, {0, 30, 0}, euler)->AddComponent<Light>();
     }
     static Color32 At(const Texture2D& t, int x, int y) {
         return t.GetPixels32()[static_cast<size_t>(y) * t.width() + x];
@@ -189,6 +205,157 @@ TEST_F(GlRendererTest, IdleGpuCopiesAreFreed) {
     EXPECT_FALSE(glIsTexture(tex) || glIsFramebuffer(t.fbo) || glIsTexture(t.color) ||
                  glIsRenderbuffer(t.depth));
     EXPECT_EQ(textures->FindTarget(target), nullptr);
+}
+
+// Still objects sharing a material draw as one merged group and a figure as one buffer; the
+// picture must be the one their separate draws give (shadows, a mirrored box and the sky
+// included), in far fewer draws.
+TEST_F(GlRendererTest, MergedDrawsGiveTheSamePictureAsSeparateOnes) {
+    auto rt = std::make_shared<RenderTexture>(96, 64);
+    auto* cam =
+        SceneShapes::Empty("Camera", nullptr, {0, 6, -12}, {20, 0, 0})->AddComponent<Camera>();
+    cam->targetTexture = rt;
+    Sun({50, 30, 0});
+    SceneShapes::Create("Ground", nullptr, ProceduralMesh::Plane(30, 30),
+                        std::make_shared<Material>(Color{0.6f, 0.7f, 0.6f}), {});
+    auto box = ProceduralMesh::Shared(PrimitiveType::Cube);
+    auto lit = std::make_shared<Material>(Color{0.9f, 0.5f, 0.2f});
+    auto unlit = std::make_shared<Material>(Color{0.2f, 0.3f, 0.9f}, ShaderKind::Unlit);
+    const struct {
+        Vector3 position, euler, scale;
+        bool unlit;
+    } boxes[] = {{{-4, 0.5f, 0}, {}, {1, 1, 1}, false},
+                 {{-2, 1, 1}, {0, 30, 0}, {1, 2, 1}, false},
+                 {{0, 0.5f, 2}, {0, 0, 20}, {-1.5f, 1, 1}, false},  // mirrored
+                 {{2, 0.5f, -1}, {}, {1, 1, 3}, false},
+                 {{4, 1.5f, 0}, {}, {0.5f, 3, 0.5f}, true},
+                 {{5, 0.3f, -3}, {45, 0, 0}, {1, 0.6f, 1}, true}};
+    for (const auto& b : boxes)
+        SceneShapes::Create("Box", nullptr, box, b.unlit ? unlit : lit, b.position, b.euler,
+                            b.scale);
+    auto* figure = GameObject::Create("Figure");
+    figure->transform->localPosition = {-1, 0, -3};
+    auto* hip = SceneShapes::Empty("hip", figure->transform, {0, 1, 0});
+    auto* arm = SceneShapes::Empty("arm", hip->transform, {0.4f, 0.6f, 0}, {0, 0, 40});
+    auto* skin = figure->AddComponent<SkinnedMeshRenderer>();
+    skin->materials = {std::make_shared<Material>(Color{0.9f, 0.9f, 0.3f}),
+                       std::make_shared<Material>(Color{0.3f, 0.8f, 0.8f})};
+    skin->AddPart(hip, ProceduralMesh::Box({0.6f, 1.2f, 0.4f}), Matrix4x4{}, 0);
+    skin->AddPart(arm, ProceduralMesh::Capsule(0.12f, 0.8f), Matrix4x4{}, 1);
+    skin->AddPart(arm, ProceduralMesh::Sphere(0.2f), Matrix4x4::TRS({0, 0.5f, 0}, {}, {1, 1, 1}),
+                  0);
+
+    renderer->SetMerging(false);
+    renderer->Render(96, 64);
+    const int separateDraws = renderer->lastDrawCalls();
+    const auto separate = All(rt);
+    renderer->SetMerging(true);
+    renderer->Render(96, 64);
+    const int mergedDraws = renderer->lastDrawCalls();
+    const auto merged = All(rt);
+
+    ASSERT_EQ(separate.size(), merged.size());
+    int differing = 0;
+    for (size_t i = 0; i < merged.size(); ++i) {
+        const Color32 a = separate[i], b = merged[i];
+        int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        if (d > 3) ++differing;
+    }
+    EXPECT_LE(differing, static_cast<int>(merged.size()) / 200) << "of " << merged.size();
+    EXPECT_LT(mergedDraws, separateDraws - 4);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A merged object that moves, is hidden or changes material shows so in the very next frame:
+// no group keeps drawing it where or as it was.
+TEST_F(GlRendererTest, MergedObjectsFollowTheirChanges) {
+    auto rt = std::make_shared<RenderTexture>(8, 8);
+    Camera* cam = BlueCamera(rt);
+    cam->orthographic = true;
+    cam->orthographicSize = 2;  // the view is 4 x 4 units
+    auto red = std::make_shared<Material>(Color::red(), ShaderKind::Unlit);
+    auto quad = ProceduralMesh::Quad(2, 2);
+    auto* left = SceneShapes::Create("Left", nullptr, quad, red, {-1, 0, 5});
+    auto* right = SceneShapes::Create("Right", nullptr, quad, red, {1, 0, 5});
+    auto pixels = [&] {
+        renderer->Render(8, 8);
+        return All(rt);
+    };
+    auto px = pixels();
+    EXPECT_EQ(renderer->lastDrawCalls(), 1);  // the two quads as one group
+    EXPECT_EQ(px[4 * 8 + 1], (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(px[4 * 8 + 6], (Color32{255, 0, 0, 255}));
+
+    right->transform->localPosition = {1, 10, 5};  // out of view
+    px = pixels();
+    EXPECT_EQ(px[4 * 8 + 6], (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(px[4 * 8 + 1], (Color32{255, 0, 0, 255}));
+
+    right->transform->localPosition = {1, 0, 5};
+    left->SetActive(false);
+    px = pixels();
+    EXPECT_EQ(px[4 * 8 + 1], (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(px[4 * 8 + 6], (Color32{255, 0, 0, 255}));
+
+    left->SetActive(true);
+    right->GetComponent<MeshRenderer>()->SetMaterial(
+        std::make_shared<Material>(Color::green(), ShaderKind::Unlit));
+    px = pixels();
+    EXPECT_EQ(px[4 * 8 + 1], (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(px[4 * 8 + 6], (Color32{0, 255, 0, 255}));
+}
+
+// An object outside the camera's view is not drawn at all; one in view is.
+TEST_F(GlRendererTest, ObjectsOutsideTheViewAreNotDrawn) {
+    auto rt = std::make_shared<RenderTexture>(8, 8);
+    Camera* cam = BlueCamera(rt);
+    auto* ahead =
+        SceneShapes::Create("Ahead", nullptr, ProceduralMesh::Quad(4, 4),
+                            std::make_shared<Material>(Color::red(), ShaderKind::Unlit), {0, 0, 5});
+    SceneShapes::Create("Behind", nullptr, ProceduralMesh::Quad(4, 4),
+                        std::make_shared<Material>(Color::green(), ShaderKind::Unlit), {0, 0, -5});
+    cam->Render();
+    EXPECT_EQ(renderer->lastDrawCalls(), 1);
+    EXPECT_EQ(renderer->lastCulled(), 1);
+    EXPECT_EQ(Middle(rt), (Color32{255, 0, 0, 255}));
+
+    ahead->transform->localPosition = {30, 0, 5};  // off to the side
+    cam->Render();
+    EXPECT_EQ(renderer->lastDrawCalls(), 0);
+    EXPECT_EQ(renderer->lastCulled(), 2);
+    EXPECT_EQ(Middle(rt), (Color32{0, 0, 255, 255}));
+}
+
+// Every quality level draws a whole frame; the sun's shadow is there from the low level up
+// and off at the lowest.
+TEST_F(GlRendererTest, EachQualityLevelDrawsAFrame) {
+    auto rt = std::make_shared<RenderTexture>(64, 64);
+    auto* cam =
+        SceneShapes::Empty("Camera", nullptr, {0, 10, 0}, {90, 0, 0})->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::black();
+    cam->targetTexture = rt;
+    Sun({60, 0, 0});
+    SceneShapes::Create("Ground", nullptr, ProceduralMesh::Plane(30, 30),
+                        std::make_shared<Material>(Color{0.8f, 0.8f, 0.8f}), {});
+    SceneShapes::Create("Block", nullptr, ProceduralMesh::Shared(PrimitiveType::Cube),
+                        std::make_shared<Material>(Color::red(), ShaderKind::Unlit), {0, 2, 0});
+    // Rows of the picture (up is +z): the middle shows the block, row 40 the ground its
+    // shadow falls on (about 1.4 m along +z), row 15 open ground.
+    for (int level = 0; level < 4; ++level) {
+        SCOPED_TRACE("quality level " + std::to_string(level));
+        QualitySettings::SetQualityLevel(level);
+        renderer->Render(64, 64);
+        const auto px = All(rt);
+        EXPECT_EQ(px[32 * 64 + 32], (Color32{255, 0, 0, 255}));
+        const Color32 shaded = px[40 * 64 + 32], open = px[15 * 64 + 32];
+        EXPECT_GT(open.g, 60);
+        if (level == 0)
+            EXPECT_NEAR(shaded.g, open.g, 4);
+        else
+            EXPECT_LT(shaded.g, open.g * 0.8);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
 }
 
 }  // namespace

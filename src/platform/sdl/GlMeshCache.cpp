@@ -8,16 +8,18 @@
 
 namespace {
 
-constexpr int kFloats = 14;  // position 3, normal 3, uv 2, uv2 2, colour 4
+constexpr int kFloats = 15;  // position 3, normal 3, uv 2, uv2 2, colour 4, part 1
 
-void Free(GlMeshCache::Entry& e) {
+}  // namespace
+
+void GlMeshCache::Free(Entry& e) {
     if (e.vao) glDeleteVertexArrays(1, &e.vao);
     if (e.vbo) glDeleteBuffers(1, &e.vbo);
     if (e.ebo) glDeleteBuffers(1, &e.ebo);
     e = {};
 }
 
-void Upload(GlMeshCache::Entry& e, const Mesh& m) {
+void GlMeshCache::Upload(Entry& e, const Mesh& m, const float* partIndex) {
     if (!e.vao) {
         glGenVertexArrays(1, &e.vao);
         glGenBuffers(1, &e.vbo);
@@ -25,9 +27,9 @@ void Upload(GlMeshCache::Entry& e, const Mesh& m) {
         glBindVertexArray(e.vao);
         glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ebo);
-        const int sizes[] = {3, 3, 2, 2, 4};
+        const int sizes[] = {3, 3, 2, 2, 4, 1};
         size_t offset = 0;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             glEnableVertexAttribArray(i);
             glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, kFloats * sizeof(float),
                                   reinterpret_cast<void*>(offset * sizeof(float)));
@@ -46,8 +48,9 @@ void Upload(GlMeshCache::Entry& e, const Mesh& m) {
         Vector2 uv = i < m.uv.size() ? m.uv[i] : Vector2{};
         Vector2 uv2 = i < m.uv2.size() ? m.uv2[i] : Vector2{-1, -1};
         Color c = i < m.colors.size() ? m.colors[i] : Color::white();
-        float v[kFloats] = {p.x,  p.y,   p.z,   nn.x, nn.y, nn.z, uv.x,
-                            uv.y, uv2.x, uv2.y, c.r,  c.g,  c.b,  c.a};
+        float part = partIndex ? partIndex[i] : 0.0f;
+        float v[kFloats] = {p.x,   p.y,   p.z, nn.x, nn.y, nn.z, uv.x, uv.y,
+                            uv2.x, uv2.y, c.r, c.g,  c.b,  c.a,  part};
         std::copy(v, v + kFloats, d);
     }
     // Indices past the vertex arrays would read outside the buffer; drop those triangles.
@@ -65,8 +68,6 @@ void Upload(GlMeshCache::Entry& e, const Mesh& m) {
     e.indexCount = static_cast<int>(indices.size());
     e.version = m.version();
 }
-
-}  // namespace
 
 GlMeshCache::~GlMeshCache() {
     for (auto& [id, e] : entries)

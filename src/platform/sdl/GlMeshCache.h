@@ -1,4 +1,5 @@
 // GPU copies of meshes (one vertex array per mesh, reloaded when the mesh's version changes).
+// The upload is shared with the merged and per-figure buffers the renderer builds itself.
 // Entries unused for a while are freed, so destroyed scenes do not keep their meshes on the GPU.
 #pragma once
 
@@ -26,6 +27,11 @@ public:
     const Entry& Get(const Mesh& mesh, uint64_t frame);
     // Frees entries not used since `frame` - `age`.
     void Purge(uint64_t frame, uint64_t age);
+
+    // Loads `mesh` into `entry`'s buffers (made on first use). `partIndex`, when given, holds one
+    // value per vertex: which matrix of a figure's palette moves it (0 elsewhere).
+    static void Upload(Entry& entry, const Mesh& mesh, const float* partIndex = nullptr);
+    static void Free(Entry& entry);
 
 private:
     std::unordered_map<uint64_t, Entry> entries;

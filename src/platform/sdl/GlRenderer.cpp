@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/app/QualitySettings.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -21,6 +22,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/sdl/GlFrustum.h"
 
 namespace {
 
@@ -50,6 +52,26 @@ bool InMask(int mask, int layer) {
     return layer < 0 || layer > 31 || ((static_cast<unsigned>(mask) >> layer) & 1u);
 }
 
+// A rigid part with the same scale along its three axes: its own matrix turns its normals.
+bool UniformScale(const Matrix4x4& m) {
+    Vector3 x{m(0, 0), m(1, 0), m(2, 0)}, y{m(0, 1), m(1, 1), m(2, 1)},
+        z{m(0, 2), m(1, 2), m(2, 2)};
+    float lx = x.sqrMagnitude(), ly = y.sqrMagnitude(), lz = z.sqrMagnitude();
+    float tol = 1e-3f * std::max({lx, ly, lz});
+    return std::fabs(lx - ly) <= tol && std::fabs(lx - lz) <= tol &&
+           std::fabs(Vector3::Dot(x, y)) <= tol && std::fabs(Vector3::Dot(x, z)) <= tol &&
+           std::fabs(Vector3::Dot(y, z)) <= tol;
+}
+
+// Shadows by quality level: none at the lowest, a small map sampled once at the next, and
+// the full map with four filtered taps at the top two.
+int ShadowTexels(int level) {
+    return level <= 0 ? 0 : level == 1 ? 1024 : GlShadowMap::largest;
+}
+int ShadowTaps(int level) {
+    return level <= 1 ? 1 : 4;
+}
+
 }  // namespace
 
 void GlRenderer::Install() {
@@ -70,10 +92,21 @@ GlRenderer::GlRenderer(GlTextureCache& textureCache) : textures(textureCache) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     decalQuad = ProceduralMesh::Quad(1, 1);
-    shaders.surface.Use();
-    glUniform1i(shaders.surface.Uniform("uTex"), 0);
-    glUniform1i(shaders.surface.Uniform("uOverlay"), 1);
-    glUniform1i(shaders.surface.Uniform("uShadowMap"), 2);
+    GlProgram& p = shaders.surface;
+    su = {p.Uniform("uColor"),      p.Uniform("uHasTex"),        p.Uniform("uTexST"),
+          p.Uniform("uHasOverlay"), p.Uniform("uMirrorX"),       p.Uniform("uModel"),
+          p.Uniform("uNormalMat"),  p.Uniform("uLit"),           p.Uniform("uShadowStrength"),
+          p.Uniform("uViewProj"),   p.Uniform("uLightViewProj"), p.Uniform("uShadowTexel"),
+          p.Uniform("uCameraPos"),  p.Uniform("uSunDir"),        p.Uniform("uSunColor"),
+          p.Uniform("uAmbient"),    p.Uniform("uFogColor"),      p.Uniform("uFogDensity"),
+          p.Uniform("uParts"),      p.Uniform("uUseParts"),      p.Uniform("uShadowTaps")};
+    GlProgram& d = shaders.depth;
+    du = {d.Uniform("uLightMvp"), d.Uniform("uLightViewProj"), d.Uniform("uParts"),
+          d.Uniform("uUseParts")};
+    p.Use();
+    glUniform1i(p.Uniform("uTex"), 0);
+    glUniform1i(p.Uniform("uOverlay"), 1);
+    glUniform1i(p.Uniform("uShadowMap"), 2);
     RenderDevice::SetCurrent(this);
     ready = true;
 }
@@ -84,8 +117,74 @@ GlRenderer::~GlRenderer() {
     if (whiteTexture) glDeleteTextures(1, &whiteTexture);
 }
 
+void GlRenderer::SetMerging(bool on) {
+    batches.SetEnabled(on);
+}
+
+void GlRenderer::Bounds(Item& it) {
+    MeshBounds& b = meshBounds[it.mesh->id()];
+    if (b.version != it.mesh->version()) {
+        it.mesh->Bounds(b.min, b.max);
+        b.version = it.mesh->version();
+    }
+    GlFrustum::Transform(it.model, b.min, b.max, it.boundsMin, it.boundsMax);
+}
+
+bool GlRenderer::CollectFigure(const SkinnedMeshRenderer& r) {
+    const GlFigureCache::Figure* fig = figures.Get(r, frame);
+    if (!fig) return false;
+    const auto& parts = r.parts();
+    size_t base = palettes.size();
+    palettes.resize(base + parts.size());
+    bool any = false, mirrored = false, first = true;
+    Vector3 lo{}, hi{};
+    Matrix4x4 hidden;
+    for (float& v : hidden.m)
+        v = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        Matrix4x4& m = palettes[base + i];
+        // A part without its bone, mesh or material draws nothing: its matrix folds it away.
+        bool drawn = parts[i].mesh && r.PartMatrix(parts[i], m) &&
+                     (r.GetMaterial(parts[i].materialIndex) || r.material());
+        if (!drawn) {
+            m = hidden;
+            continue;
+        }
+        bool flip = Determinant3(m) < 0;
+        if (!UniformScale(m) || (!first && flip != mirrored)) {
+            palettes.resize(base);
+            return false;  // drawn part by part instead
+        }
+        mirrored = flip;
+        first = false;
+        MeshBounds& b = meshBounds[parts[i].mesh->id()];
+        if (b.version != parts[i].mesh->version()) {
+            parts[i].mesh->Bounds(b.min, b.max);
+            b.version = parts[i].mesh->version();
+        }
+        Vector3 pmin, pmax;
+        GlFrustum::Transform(m, b.min, b.max, pmin, pmax);
+        lo = any ? Vector3{std::min(lo.x, pmin.x), std::min(lo.y, pmin.y), std::min(lo.z, pmin.z)}
+                 : pmin;
+        hi = any ? Vector3{std::max(hi.x, pmax.x), std::max(hi.y, pmax.y), std::max(hi.z, pmax.z)}
+                 : pmax;
+        any = true;
+    }
+    if (!any) {
+        palettes.resize(base);
+        return true;  // nothing of it shows
+    }
+    figureItems.push_back({fig, &r, base, static_cast<int>(parts.size()), r.gameObject->layer,
+                           r.shadowCastingMode != ShadowCastingMode::Off,
+                           r.shadowCastingMode != ShadowCastingMode::ShadowsOnly, r.receiveShadows,
+                           mirrored, lo, hi});
+    return true;
+}
+
 void GlRenderer::Collect() {
     items.clear();
+    figureItems.clear();
+    palettes.clear();
     for (auto* r : GameObject::FindObjectsOfType<MeshRenderer>()) {
         if (!r->enabled() || r->IsDestroying()) continue;
         Mesh* mesh = r->mesh();
@@ -93,11 +192,13 @@ void GlRenderer::Collect() {
         if (!mesh || !mat) continue;
         items.push_back({mesh, mat, r->transform->localToWorldMatrix(), r->gameObject->layer,
                          r->shadowCastingMode != ShadowCastingMode::Off,
-                         r->shadowCastingMode != ShadowCastingMode::ShadowsOnly,
-                         r->receiveShadows});
+                         r->shadowCastingMode != ShadowCastingMode::ShadowsOnly, r->receiveShadows,
+                         r->GetInstanceID()});
+        Bounds(items.back());
     }
     for (auto* r : GameObject::FindObjectsOfType<SkinnedMeshRenderer>()) {
         if (!r->enabled() || r->IsDestroying()) continue;
+        if (batches.isEnabled() && CollectFigure(*r)) continue;
         for (const auto& part : r->parts()) {
             Matrix4x4 m;
             Material* mat = r->GetMaterial(part.materialIndex);
@@ -107,8 +208,18 @@ void GlRenderer::Collect() {
                              r->shadowCastingMode != ShadowCastingMode::Off,
                              r->shadowCastingMode != ShadowCastingMode::ShadowsOnly,
                              r->receiveShadows});
+            Bounds(items.back());
         }
     }
+    batches.Update(items);
+}
+
+void GlRenderer::ApplyQuality() {
+    int level = QualitySettings::GetQualityLevel();
+    int texels = ShadowTexels(level);
+    shadowsOn = texels > 0;
+    if (shadowsOn) shadowMap.SetSize(texels);
+    shadowTaps = ShadowTaps(level);
 }
 
 void GlRenderer::ShadowPass() {
@@ -116,19 +227,50 @@ void GlRenderer::ShadowPass() {
     shadowFrame = frame;
     shadowStrength = 0;
     Light* sun = Light::sun();
-    if (!sun || sun->shadows == LightShadows::None) return;
-    if (!shadowMap.Begin(sun->transform->forward(), Vector3{}, kShadowHalfExtent)) return;
+    if (!shadowsOn || !sun || sun->shadows == LightShadows::None) return;
+    if (!shadowMap.Place(sun->transform->forward(), Vector3{}, kShadowHalfExtent)) return;
     shaders.depth.Use();
-    int loc = shaders.depth.Uniform("uLightMvp");
     const Matrix4x4& lvp = shadowMap.lightViewProj();
+    glUniformMatrix4fv(du.lightViewProj, 1, GL_FALSE, lvp.m);
+    glUniform1f(du.useParts, 0.0f);
+    glUniformMatrix4fv(du.mvp, 1, GL_FALSE, lvp.m);
+    // The still casters go into the kept map when they (or the sun) changed; every frame then
+    // starts from a copy of it.
+    const auto* still = batches.casters();
+    bool kept = still && (shadowMap.HoldsStill(still->built) || [&] {
+                    if (!shadowMap.BeginStill(still->built)) return false;
+                    glBindVertexArray(still->gpu.vao);
+                    glDrawElements(GL_TRIANGLES, still->gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+                    ++drawCalls;
+                    return true;
+                }());
+    shadowMap.BeginLive(kept);
+    if (still && !kept) {
+        glBindVertexArray(still->gpu.vao);
+        glDrawElements(GL_TRIANGLES, still->gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls;
+    }
     for (const auto& it : items) {
-        if (!it.castShadow) continue;
+        if (!it.castShadow || it.shadowMerged) continue;
         const auto& e = meshes.Get(*it.mesh, frame);
         if (!e.indexCount) continue;
         Matrix4x4 mvp = lvp * it.model;
-        glUniformMatrix4fv(loc, 1, GL_FALSE, mvp.m);
+        glUniformMatrix4fv(du.mvp, 1, GL_FALSE, mvp.m);
         glBindVertexArray(e.vao);
         glDrawElements(GL_TRIANGLES, e.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls;
+    }
+    if (!figureItems.empty()) glUniform1f(du.useParts, 1.0f);
+    // A figure's parts are closed, so only the faces towards the sun can set the nearest
+    // depth: the others are culled before they cost anything.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (const auto& f : figureItems) {
+        if (!f.castShadow) continue;
+        glFrontFace(f.mirrored ? GL_CCW : GL_CW);
+        glUniformMatrix4fv(du.parts, f.parts, GL_FALSE, palettes[f.palette].m);
+        glBindVertexArray(f.figure->gpu.vao);
+        glDrawElements(GL_TRIANGLES, f.figure->gpu.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawCalls;
     }
     shadowMap.End();
@@ -136,48 +278,101 @@ void GlRenderer::ShadowPass() {
 }
 
 void GlRenderer::BindMaterial(const Material& m, float alpha) {
-    GlProgram& p = shaders.surface;
+    // Consecutive draws of one material keep its state (its properties cannot change mid-pass).
+    if (boundMaterial == &m && boundAlpha == alpha) return;
+    boundMaterial = &m;
+    boundAlpha = alpha;
     Color c = m.color();
-    glUniform4f(p.Uniform("uColor"), c.r, c.g, c.b, c.a * alpha);
+    glUniform4f(su.color, c.r, c.g, c.b, c.a * alpha);
     auto tex = m.mainTexture();
     unsigned id = tex ? textures.Get(*tex, TextureFrame()) : 0;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id ? id : whiteTexture);
-    glUniform1f(p.Uniform("uHasTex"), id ? 1.0f : 0.0f);
-    glUniform4f(p.Uniform("uTexST"), m.mainTextureScale.x, m.mainTextureScale.y,
-                m.mainTextureOffset.x, m.mainTextureOffset.y);
+    glUniform1f(su.hasTex, id ? 1.0f : 0.0f);
+    glUniform4f(su.texST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                m.mainTextureOffset.y);
     auto overlay = m.GetTexture("_OverlayMap");
     unsigned oid = overlay ? textures.Get(*overlay, TextureFrame()) : 0;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, oid ? oid : whiteTexture);
-    glUniform1f(p.Uniform("uHasOverlay"), oid ? 1.0f : 0.0f);
-    glUniform1f(p.Uniform("uMirrorX"), m.GetFloat("_MirrorX"));
+    glUniform1f(su.hasOverlay, oid ? 1.0f : 0.0f);
+    glUniform1f(su.mirrorX, m.GetFloat("_MirrorX"));
     glActiveTexture(GL_TEXTURE0);
+    // Unlit materials skip the sun; see-through ones are lit like the rest.
+    glUniform1f(su.lit, m.shader == ShaderKind::Unlit ? 0.0f : 1.0f);
 }
 
-void GlRenderer::DrawItem(const Item& it, const Matrix4x4& viewProj, Vector3 cameraPos, bool lit) {
-    (void)viewProj;
-    (void)cameraPos;
-    const auto& e = meshes.Get(*it.mesh, frame);
-    if (!e.indexCount) return;
-    GlProgram& p = shaders.surface;
-    BindMaterial(*it.material, 1.0f);
-    glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, it.model.m);
-    float nm[9];
-    NormalMatrix(it.model, nm);
-    glUniformMatrix3fv(p.Uniform("uNormalMat"), 1, GL_FALSE, nm);
-    glUniform1f(p.Uniform("uLit"), lit ? 1.0f : 0.0f);
-    glUniform1f(p.Uniform("uShadowStrength"), it.receiveShadow ? shadowStrength : 0.0f);
-    if (it.material->doubleSided) {
+void GlRenderer::SetCulling(const Material& m, bool mirrored) {
+    if (m.doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
         // Faces are wound clockwise as seen from outside; a mirrored object turns them.
-        glFrontFace(Determinant3(it.model) < 0 ? GL_CCW : GL_CW);
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
     }
+}
+
+void GlRenderer::DrawItem(const Item& it) {
+    const auto& e = meshes.Get(*it.mesh, frame);
+    if (!e.indexCount) return;
+    BindMaterial(*it.material, 1.0f);
+    glUniformMatrix4fv(su.model, 1, GL_FALSE, it.model.m);
+    float nm[9];
+    NormalMatrix(it.model, nm);
+    glUniformMatrix3fv(su.normalMat, 1, GL_FALSE, nm);
+    glUniform1f(su.shadowStrength, it.receiveShadow ? shadowStrength : 0.0f);
+    SetCulling(*it.material, Determinant3(it.model) < 0);
     glBindVertexArray(e.vao);
     glDrawElements(GL_TRIANGLES, e.indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawCalls;
+}
+
+void GlRenderer::DrawBatch(const GlStaticBatches::Batch& b, const GlFrustum& frustum) {
+    // The cells in view, neighbours joined into one draw.
+    std::vector<std::pair<int, int>> runs;
+    for (const auto& c : b.cells) {
+        if (!frustum.Intersects(c.boundsMin, c.boundsMax)) {
+            ++culled;
+            continue;
+        }
+        if (!runs.empty() && runs.back().first + runs.back().second == c.first)
+            runs.back().second += c.count;
+        else
+            runs.emplace_back(c.first, c.count);
+    }
+    if (runs.empty()) return;
+    BindMaterial(*b.material, 1.0f);
+    const Matrix4x4 identity;
+    glUniformMatrix4fv(su.model, 1, GL_FALSE, identity.m);
+    const float nm[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    glUniformMatrix3fv(su.normalMat, 1, GL_FALSE, nm);
+    glUniform1f(su.shadowStrength, b.receiveShadow ? shadowStrength : 0.0f);
+    SetCulling(*b.material, false);  // merging already turned mirrored faces back
+    glBindVertexArray(b.gpu.vao);
+    for (auto [first, count] : runs) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+        ++drawCalls;
+    }
+}
+
+void GlRenderer::DrawFigure(const FigureItem& f) {
+    glUniform1f(su.useParts, 1.0f);
+    glUniformMatrix4fv(su.parts, f.parts, GL_FALSE, palettes[f.palette].m);
+    glUniform1f(su.shadowStrength, f.receiveShadow ? shadowStrength : 0.0f);
+    glBindVertexArray(f.figure->gpu.vao);
+    for (const auto& range : f.figure->ranges) {
+        const Material* mat = f.renderer->GetMaterial(range.materialIndex);
+        if (!mat) mat = f.renderer->material();
+        if (!mat) continue;
+        BindMaterial(*mat, 1.0f);
+        SetCulling(*mat, f.mirrored);
+        glDrawElements(
+            GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<uintptr_t>(range.first) * sizeof(uint32_t)));
+        ++drawCalls;
+    }
+    glUniform1f(su.useParts, 0.0f);
 }
 
 void GlRenderer::DrawSky(const Matrix4x4& viewProj) {
@@ -187,17 +382,18 @@ void GlRenderer::DrawSky(const Matrix4x4& viewProj) {
     Color z = RenderSettings::skyColor, h = RenderSettings::skyHorizonColor;
     glUniform3f(shaders.sky.Uniform("uZenith"), z.r, z.g, z.b);
     glUniform3f(shaders.sky.Uniform("uHorizon"), h.r, h.g, h.b);
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, behind everything drawn: only the pixels nothing covered are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::DrawTrails(Camera& camera, const Matrix4x4& viewProj) {
+void GlRenderer::DrawTrails(Camera& camera) {
     Vector3 eye = camera.transform->position();
     for (auto* trail : GameObject::FindObjectsOfType<TrailRenderer>()) {
         if (!trail->enabled() || trail->positionCount() < 2) continue;
@@ -241,18 +437,17 @@ void GlRenderer::DrawTrails(Camera& camera, const Matrix4x4& viewProj) {
         const auto& e = meshes.Get(*mesh, frame);
         if (!e.indexCount) continue;
         BindMaterial(*mat, 1.0f);
-        GlProgram& p = shaders.surface;
-        glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, it.model.m);
+        boundMaterial = nullptr;  // the trail's own uLit and uTexST below
+        glUniformMatrix4fv(su.model, 1, GL_FALSE, it.model.m);
         float nm[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-        glUniformMatrix3fv(p.Uniform("uNormalMat"), 1, GL_FALSE, nm);
-        glUniform1f(p.Uniform("uLit"), 0.0f);
-        glUniform1f(p.Uniform("uShadowStrength"), 0.0f);
-        glUniform4f(p.Uniform("uTexST"), 1, 1, 0, 0);
+        glUniformMatrix3fv(su.normalMat, 1, GL_FALSE, nm);
+        glUniform1f(su.lit, 0.0f);
+        glUniform1f(su.shadowStrength, 0.0f);
+        glUniform4f(su.texST, 1, 1, 0, 0);
         glBindVertexArray(e.vao);
         glDrawElements(GL_TRIANGLES, e.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawCalls;
     }
-    (void)viewProj;
 }
 
 void GlRenderer::DrawCamera(Camera& camera) {
@@ -281,8 +476,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
     Matrix4x4 viewProj = camera.projectionMatrix() * view;
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(viewProj);
+            glClear(GL_DEPTH_BUFFER_BIT);  // the sky goes in after the opaque surfaces
             break;
         case CameraClearFlags::SolidColor: {
             Color c = camera.backgroundColor;
@@ -301,20 +495,24 @@ void GlRenderer::DrawCamera(Camera& camera) {
     Vector3 eye = camera.transform->position();
     GlProgram& p = shaders.surface;
     p.Use();
-    glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
-    glUniformMatrix4fv(p.Uniform("uLightViewProj"), 1, GL_FALSE, shadowMap.lightViewProj().m);
-    glUniform2f(p.Uniform("uShadowTexel"), 1.0f / GlShadowMap::size, 1.0f / GlShadowMap::size);
-    glUniform3f(p.Uniform("uCameraPos"), eye.x, eye.y, eye.z);
+    boundMaterial = nullptr;
+    glUniform1f(su.useParts, 0.0f);
+    glUniformMatrix4fv(su.viewProj, 1, GL_FALSE, viewProj.m);
+    glUniformMatrix4fv(su.lightViewProj, 1, GL_FALSE, shadowMap.lightViewProj().m);
+    float texel = 1.0f / static_cast<float>(shadowMap.size());
+    glUniform2f(su.shadowTexel, texel, texel);
+    glUniform1f(su.shadowTaps, static_cast<float>(shadowTaps));
+    glUniform3f(su.cameraPos, eye.x, eye.y, eye.z);
     Light* sun = Light::sun();
     Vector3 dir = sun ? sun->transform->forward() : Vector3{0, -1, 0};
     Color sc = sun ? sun->color * sun->intensity : Color::black();
-    glUniform3f(p.Uniform("uSunDir"), dir.x, dir.y, dir.z);
-    glUniform3f(p.Uniform("uSunColor"), sc.r, sc.g, sc.b);
+    glUniform3f(su.sunDir, dir.x, dir.y, dir.z);
+    glUniform3f(su.sunColor, sc.r, sc.g, sc.b);
     Color a = RenderSettings::ambientLight;
-    glUniform3f(p.Uniform("uAmbient"), a.r, a.g, a.b);
+    glUniform3f(su.ambient, a.r, a.g, a.b);
     Color f = RenderSettings::fogColor;
-    glUniform3f(p.Uniform("uFogColor"), f.r, f.g, f.b);
-    glUniform1f(p.Uniform("uFogDensity"), RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
+    glUniform3f(su.fogColor, f.r, f.g, f.b);
+    glUniform1f(su.fogDensity, RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, shadowMap.texture());
     glActiveTexture(GL_TEXTURE0);
@@ -322,14 +520,42 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    std::vector<const Item*> transparent;
+    const GlFrustum frustum(viewProj);
+    culled = 0;
+    auto sees = [&](int layer, Vector3 lo, Vector3 hi) {
+        if (!InMask(camera.cullingMask, layer)) return false;
+        if (frustum.Intersects(lo, hi)) return true;
+        ++culled;
+        return false;
+    };
+    // Opaque draws near to far, so hidden fragments fail the depth test before shading:
+    // figures first, then single objects, then the big merged groups.
+    std::vector<const Item*> opaque, transparent;
     for (const auto& it : items) {
-        if (!it.visible || !InMask(camera.cullingMask, it.layer)) continue;
-        if (it.material->shader == ShaderKind::Transparent) {
-            transparent.push_back(&it);
-            continue;
-        }
-        DrawItem(it, viewProj, eye, it.material->shader == ShaderKind::Lit);
+        if (!it.visible || it.merged || !sees(it.layer, it.boundsMin, it.boundsMax)) continue;
+        (it.material->shader == ShaderKind::Transparent ? transparent : opaque).push_back(&it);
+    }
+    for (const auto& fig : figureItems)
+        if (fig.visible && sees(fig.layer, fig.boundsMin, fig.boundsMax)) DrawFigure(fig);
+    std::vector<std::pair<float, const Item*>> byDistance;
+    byDistance.reserve(opaque.size());
+    for (const Item* it : opaque) {
+        Vector3 nearest{std::clamp(eye.x, it->boundsMin.x, it->boundsMax.x),
+                        std::clamp(eye.y, it->boundsMin.y, it->boundsMax.y),
+                        std::clamp(eye.z, it->boundsMin.z, it->boundsMax.z)};
+        byDistance.emplace_back((nearest - eye).sqrMagnitude(), it);
+    }
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < opaque.size(); ++i)
+        opaque[i] = byDistance[i].second;
+    for (const Item* it : opaque)
+        DrawItem(*it);
+    for (const auto* b : batches.opaque())
+        if (sees(b->layer, b->boundsMin, b->boundsMax)) DrawBatch(*b, frustum);
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        DrawSky(viewProj);
+        p.Use();
     }
 
     // Decals and see-through surfaces: blended, not writing depth.
@@ -346,12 +572,11 @@ void GlRenderer::DrawCamera(Camera& camera) {
                                      d->transform->rotation(), {d->size.x, d->size.y, 1});
         const auto& e = meshes.Get(*decalQuad, frame);
         BindMaterial(*d->material, Mathf::Clamp01(d->fadeFactor));
-        glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, m.m);
+        glUniformMatrix4fv(su.model, 1, GL_FALSE, m.m);
         float nm[9];
         NormalMatrix(m, nm);
-        glUniformMatrix3fv(p.Uniform("uNormalMat"), 1, GL_FALSE, nm);
-        glUniform1f(p.Uniform("uLit"), d->material->shader == ShaderKind::Unlit ? 0.0f : 1.0f);
-        glUniform1f(p.Uniform("uShadowStrength"), shadowStrength);
+        glUniformMatrix3fv(su.normalMat, 1, GL_FALSE, nm);
+        glUniform1f(su.shadowStrength, shadowStrength);
         glDisable(GL_CULL_FACE);
         glBindVertexArray(e.vao);
         glDrawElements(GL_TRIANGLES, e.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -364,8 +589,8 @@ void GlRenderer::DrawCamera(Camera& camera) {
         return (pa - eye).sqrMagnitude() > (pb - eye).sqrMagnitude();
     });
     for (const Item* it : transparent)
-        DrawItem(*it, viewProj, eye, true);
-    DrawTrails(camera, viewProj);
+        DrawItem(*it);
+    DrawTrails(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -377,6 +602,7 @@ void GlRenderer::Render(int width, int height) {
     if (!ready) return;
     drawCalls = 0;
     ++frame;
+    ApplyQuality();
     Collect();
     ShadowPass();
     for (Camera* cam : Camera::allCameras())
@@ -390,6 +616,7 @@ void GlRenderer::Render(int width, int height) {
     glUseProgram(0);
     if (frame % 120 == 0) {
         meshes.Purge(frame, 600);
+        figures.Purge(frame, 600);
         for (auto it = trailMeshes.begin(); it != trailMeshes.end();)
             it = Object::IsAlive(it->first) ? std::next(it) : trailMeshes.erase(it);
     }
@@ -397,6 +624,8 @@ void GlRenderer::Render(int width, int height) {
 
 void GlRenderer::RenderCamera(Camera& camera) {
     if (!ready) return;
+    drawCalls = 0;
+    ApplyQuality();
     Collect();
     ShadowPass();
     DrawCamera(camera);

@@ -8,14 +8,19 @@
 
 namespace {
 
-// Vertex layout shared with GlMeshCache: 0 position, 1 normal, 2 uv, 3 uv2, 4 colour.
+// Vertex layout shared with GlMeshCache: 0 position, 1 normal, 2 uv, 3 uv2, 4 colour, 5 part.
+// A figure draws in one call: each vertex takes its part's matrix from the palette uParts
+// (rigid parts with uniform scale, so the matrix also turns the normals).
 const char* kSurfaceVs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec2 aUv2;
 layout(location = 4) in vec4 aColor;
+layout(location = 5) in float aPart;
 uniform mat4 uModel;
+uniform mat4 uParts[32];
+uniform float uUseParts;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 uniform mat4 uLightViewProj;
@@ -27,9 +32,11 @@ out vec2 vUv2;
 out vec4 vColor;
 out vec4 vLight;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    bool parts = uUseParts > 0.5;
+    mat4 model = parts ? uParts[int(aPart + 0.5)] : uModel;
+    vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMat * aNormal;
+    vNormal = parts ? mat3(model) * aNormal : uNormalMat * aNormal;
     vUv = aUv * uTexST.xy + uTexST.zw;
     vUv2 = aUv2;
     vColor = aColor;
@@ -54,6 +61,7 @@ uniform float uMirrorX;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
+uniform float uShadowTaps;
 uniform float uLit;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -69,12 +77,17 @@ float Shadow(vec3 n) {
     if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
     p.z -= 0.0008 + 0.002 * slope;
-    float lit = 0.0;
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
-    return mix(1.0, lit * 0.25, uShadowStrength);
+    float lit;
+    if (uShadowTaps > 1.5) {
+        lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
+        lit *= 0.25;
+    } else {
+        lit = texture(uShadowMap, p);  // the low level: one filtered tap
+    }
+    return mix(1.0, lit, uShadowStrength);
 }
 
 void main() {
@@ -107,8 +120,15 @@ void main() {
 
 const char* kDepthVs = R"(
 layout(location = 0) in vec3 aPosition;
+layout(location = 5) in float aPart;
 uniform mat4 uLightMvp;
-void main() { gl_Position = uLightMvp * vec4(aPosition, 1.0); }
+uniform mat4 uLightViewProj;
+uniform mat4 uParts[32];
+uniform float uUseParts;
+void main() {
+    vec4 p = vec4(aPosition, 1.0);
+    gl_Position = uUseParts > 0.5 ? uLightViewProj * (uParts[int(aPart + 0.5)] * p) : uLightMvp * p;
+}
 )";
 
 const char* kDepthFs = R"(

@@ -26,6 +26,8 @@ private:
 };
 
 struct GlShaders {
+    // Matrices in the figure palette (uParts) of the surface and depth programs.
+    static constexpr int maxFigureParts = 32;
     GlProgram surface;  // lit, unlit and transparent surfaces, trails and decals
     GlProgram depth;    // shadow map
     GlProgram sky;      // gradient behind everything

@@ -43,6 +43,12 @@ ImDrawList* ImGuiLayer::BeginFrame(int width, int height, float dt) {
     io.DisplayFramebufferScale = ImVec2(1, 1);
     io.DeltaTime = std::max(dt, 1e-4f);  // ImGui asserts on a zero step
     ImGui_ImplOpenGL3_NewFrame();
+    // The first NewFrame uploads the font atlas; its CPU pixels (tens of MiB for all the bake
+    // sizes) are not needed after that.
+    if (!atlasFreed) {
+        io.Fonts->ClearTexData();
+        atlasFreed = true;
+    }
     ImGui::NewFrame();
     return ImGui::GetBackgroundDrawList();
 }

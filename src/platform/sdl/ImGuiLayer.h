@@ -27,4 +27,5 @@ private:
     FontSet fontSet;
     bool open = false;
     bool rendererUp = false;
+    bool atlasFreed = false;
 };
