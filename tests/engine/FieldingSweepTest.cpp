@@ -34,10 +34,7 @@ TEST_F(FieldingSweepTest, NoStruckBallIsLeftInPlay) {
         const bool runs = seed % 2 == 0;
         const bool ended = b.RunUntil(
             [&] {
-                RunningState& run = e.running.state;
-                if (runs && run.runsPossible && !e.fielding.state.ballFielded &&
-                    (run.bowlerEndState == "backToCrease" || run.bowlerEndState == "comeToHalt"))
-                    e.InitRun(true);
+                if (runs) b.CallRunWhenOn();
                 return e.cycle.reported.has_value() || e.struck.state.ballOnboundaryLine;
             },
             25 * 60);

@@ -76,10 +76,7 @@ TEST_F(UmpiringSweepTest, EveryBallEndsWithOneReport) {
         const bool runs = n % 4 == 0;
         const bool ended = b.RunUntil(
             [&] {
-                RunningState& run = e.running.state;
-                if (runs && run.runsPossible && !e.fielding.state.ballFielded &&
-                    (run.bowlerEndState == "backToCrease" || run.bowlerEndState == "comeToHalt"))
-                    e.InitRun(true);
+                if (runs) b.CallRunWhenOn();
                 return e.cycle.reported.has_value();
             },
             25 * 90);

@@ -13,6 +13,7 @@
 #include "match/BowlingScorecard.h"
 #include "match/EndOfOverPanel.h"
 #include "match/GameCore.h"
+#include "match/MatchFixture.h"
 #include "match/MatchPanels.h"
 #include "match/TargetPanel.h"
 #include "platform/core/Debug.h"
@@ -20,9 +21,6 @@
 #include "platform/core/Random.h"
 #include "platform/ui/Image.h"
 #include "scenes/GameScene.h"
-#include "support/HeadlessMatch.h"
-#include "support/RuntimeTest.h"
-#include "support/TempDataDir.h"
 
 namespace {
 
@@ -31,18 +29,9 @@ bool EndOfOverOpen() {
     return panel && panel->Panel && panel->Panel->activeSelf();
 }
 
-class WholeMatchTest : public RuntimeTest {
+class WholeMatchTest : public MatchTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        dataDir = std::make_unique<TempDataDir>();
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        dataDir.reset();
-    }
     void PlayWholeMatch(bool userBatsFirst);
-    std::unique_ptr<TempDataDir> dataDir;
 };
 
 void WholeMatchTest::PlayWholeMatch(bool userBatsFirst) {

@@ -14,7 +14,9 @@
 #include "engine/BallContact.h"
 #include "engine/BallCycle.h"
 #include "engine/BowlerZoom.h"
+#include "engine/Fielding.h"
 #include "engine/GameEngine.h"
+#include "engine/Running.h"
 #include "engine/ShotPlay.h"
 #include "match/BowlingControls.h"
 #include "match/MatchPanels.h"
@@ -152,6 +154,15 @@ public:
         engine->shot.batsmanAnimation = shot;
         engine->BallAngle(heading);
         engine->contact.OnBallContact(engine->scene.batCollider);
+    }
+
+    // The striker calls a run whenever one is on, the batsmen are set at their creases and no
+    // one has the ball yet.
+    void CallRunWhenOn() {
+        const RunningState& run = engine->running.state;
+        if (run.runsPossible && !engine->fielding.state.ballFielded &&
+            (run.bowlerEndState == "backToCrease" || run.bowlerEndState == "comeToHalt"))
+            engine->InitRun(true);
     }
 
     // ---- running the ball -----------------------------------------------------------------
