@@ -127,7 +127,8 @@ void BowlerEnd::DefendedBallStep() {
         const float h =
             FieldPlacement::AngleBetweenObjects(s.fielder10, s.ball) * GameEngine::degToRad;
         Transform* me = s.fielder10->transform;
-        const float step = frameTime * fielding.fielder10RunSpeed;
+        // At his run speed whatever the frame rate.
+        const float step = Time::deltaTime * fielding.fielder10RunSpeed;
         Vector3 p = me->position();
         me->SetPosition({p.x + step * std::cos(h), p.y, p.z + step * std::sin(h)});
         const Vector3 b = s.ball->transform->position();
