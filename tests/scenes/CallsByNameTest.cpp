@@ -137,17 +137,10 @@ TEST_F(CallsByNameTest, TheMatchSceneThroughAWholeMatch) {
         balls::RunOut(1, true),
     };
     headless::Driver driver([&](int n) { return script[n % std::size(script)]; });
-    int replayFrames = 0;
     for (int step = 0; step < 60000 && !GameState::matchFinished; ++step) {
         GameCore* core = GameCore::Instance();
         ASSERT_NE(core, nullptr);
-        // The engine's replay calls do nothing yet, so a replay never ends: after ten seconds
-        // (longer than any replay) end it as the engine's skip will.
-        replayFrames = GameState::replayInProgress && !core->deliveryPending ? replayFrames + 1 : 0;
-        if (replayFrames > 600) {
-            core->SetReplayCompletedVariable();
-            core->ReplayCompleted();
-        } else if (core->deliveryPending && core->action != 4) {
+        if (core->deliveryPending && core->action != 4) {
             Frames(1);  // the engine sets up the delivery
         } else {
             driver.Step();
