@@ -424,7 +424,7 @@ void GameEngine::EnableWicketKeeperToCollectBall() {
     keeper.EnableWicketKeeperToCollectBall();
 }
 void GameEngine::CollectInnerRingFielders() {
-    fielding.CollectInnerRingFielders();
+    computerBatsman.CollectInnerRingFielders();
 }
 void GameEngine::ShowFielder10(bool show, bool withBall) {
     bowlerEnd.ShowFielder10(show, withBall);

@@ -58,7 +58,7 @@ TEST_F(UmpiringSweepTest, EveryBallEndsWithOneReport) {
         "bt6CoverDrive",    "bt6Defense",   "bt6OnDrive",   "loftOffSide",
         "bt6StraightDrive", "bt6LegGlance", "bt6SquareCut", "frontFootOffSideDefense"};
     LogCapture log(true);
-    DeliveryHarness b({.seed = 11, .userBats = true, .frameTime = Fielding::frameTime});
+    DeliveryHarness b({.seed = 4, .userBats = true, .frameTime = Fielding::frameTime});
     GameEngine& e = *b.engine;
     std::map<std::string, int> outcomes;
     for (uint32_t n = 0; n < 240; ++n) {
@@ -74,9 +74,17 @@ TEST_F(UmpiringSweepTest, EveryBallEndsWithOneReport) {
             b.StrikeAsItArrives(shots[(n / 2) % std::size(shots)],
                                 static_cast<float>((n * 53) % 360));
         const bool runs = n % 4 == 0;
+        bool noBallBoundaryAnimated = false;
         const bool ended = b.RunUntil(
             [&] {
                 if (runs) b.CallRunWhenOn();
+                // A boundary off a no-ball is reported once the match controller's banner has
+                // played; with no controller in this scene the sweep starts that report itself.
+                if (!noBallBoundaryAnimated &&
+                    e.struck.state.boundaryState == "lineNoBallBoundary") {
+                    noBallBoundaryAnimated = true;
+                    e.StartCoroutine(e.UpdateBoundaryBall());
+                }
                 return e.cycle.reported.has_value();
             },
             25 * 90);
