@@ -186,7 +186,14 @@ bool StruckBall::StepBoundaryState() {
             // A boundary off a no-ball: the banner first, then the delayed report.
             sub = "lineNoBallBoundary";
             noBallBoundaryRuns = runs;
-            if (core && (runs == 6 || runs == 4)) core->InitAnimation(runs == 6 ? 1 : 0);
+            if (runs == 6 || runs == 4) {
+                // The controller's banner starts the delayed report; without a controller the
+                // ball still gets it.
+                if (core)
+                    core->InitAnimation(runs == 6 ? 1 : 0);
+                else
+                    e.StartCoroutine(UpdateBoundaryBall());
+            }
         } else if (cycle.lineFreeHit) {
             if (!(since > 1.5f)) return true;
             sub.clear();

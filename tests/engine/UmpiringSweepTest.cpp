@@ -74,17 +74,9 @@ TEST_F(UmpiringSweepTest, EveryBallEndsWithOneReport) {
             b.StrikeAsItArrives(shots[(n / 2) % std::size(shots)],
                                 static_cast<float>((n * 53) % 360));
         const bool runs = n % 4 == 0;
-        bool noBallBoundaryAnimated = false;
         const bool ended = b.RunUntil(
             [&] {
                 if (runs) b.CallRunWhenOn();
-                // A boundary off a no-ball is reported once the match controller's banner has
-                // played; with no controller in this scene the sweep starts that report itself.
-                if (!noBallBoundaryAnimated &&
-                    e.struck.state.boundaryState == "lineNoBallBoundary") {
-                    noBallBoundaryAnimated = true;
-                    e.StartCoroutine(e.UpdateBoundaryBall());
-                }
                 return e.cycle.reported.has_value();
             },
             25 * 90);
