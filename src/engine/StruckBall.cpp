@@ -170,7 +170,6 @@ bool StruckBall::StepBoundaryState() {
     GameCore* core = GameCore::Instance();
     const float since = Time::time - e.bowlerEnd.stepStartTime;
     const int runs = e.running.state.currentBallNoOfRuns;
-    const bool oneDay = GameState::matchFormat == "oneday";
     BallCycle& cycle = e.cycle;
     std::string& sub = state.boundaryState;
     Animation* umpire = e.scene.mainUmpireAnimation;
@@ -198,9 +197,7 @@ bool StruckBall::StepBoundaryState() {
             if (!(since > 1.5f)) return true;
             sub.clear();
             Report(1, 1, runs, 0, true);
-            cycle.lastBowledBall = "lineball";
-            cycle.lineFreeHit = false;
-            MatchPanels::ShowFreeHit(false);
+            e.bowlerEnd.CloseFreeHit(true);
         } else {
             if (replay && since > 0.5f) {
                 e.HideReplay();
@@ -221,13 +218,7 @@ bool StruckBall::StepBoundaryState() {
         if (!(since > 4.0f)) return true;
         sub.clear();
         if (core) core->SetReplayCompletedVariable();
-        e.replays.ShowUmpireCamera();
-        umpire->Play("NoBallFreeHit_New");
-        if (!IsInningsDecided(runs + 1, 0) && oneDay) {
-            cycle.lastBowledBall = "overstep";
-            cycle.lineFreeHit = true;
-        }
-        if (core) core->PlayComentary("noball");
+        e.bowlerEnd.SignalNoBall(true, runs + 1, 0, 1.5f, 4.0f, "NoBallFreeHit_New");
     } else if (sub == "wideAndBoundary") {
         if (!(since > 2.5f)) return true;
         e.replays.ShowUmpireCamera();
@@ -240,18 +231,8 @@ bool StruckBall::StepBoundaryState() {
                 return false;
             }
             sub = "umpireNoBallAction";
-            umpire->Play("NoBallFreeHit_New");
-            if (IsInningsDecided(5, 0) || !oneDay) {
-                e.bowlerEnd.state.umpireSignalWait = 1.5f;
-            } else {
-                e.bowlerEnd.state.umpireSignalWait = 4.0f;
-                cycle.lastBowledBall = "overstep";
-                cycle.lineFreeHit = true;
-            }
-            if (core) {
-                core->PlayGameSound("Beaten");
-                core->PlayComentary("noball");
-            }
+            if (core) core->PlayGameSound("Beaten");
+            e.bowlerEnd.SignalNoBall(false, 5, 0, 1.5f, 4.0f, "NoBallFreeHit_New");
         } else {
             sub = "waitForWideSignal";
             Transform* camera = e.scene.umpireCamera->transform;
@@ -267,11 +248,7 @@ bool StruckBall::StepBoundaryState() {
                 }
             } else {
                 umpire->Play("ByesFour_New");
-                if (cycle.lineFreeHit) {
-                    cycle.lastBowledBall = "lineball";
-                    cycle.lineFreeHit = false;
-                    MatchPanels::ShowFreeHit(false);
-                }
+                if (cycle.lineFreeHit) e.bowlerEnd.CloseFreeHit(true);
             }
             if (cycle.bowlingController == "computer") cycle.bowlerSide = "left";
             if (core && !replay) core->PlayGameSound("Beaten");
