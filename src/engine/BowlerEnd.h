@@ -14,6 +14,8 @@
 #include "platform/core/Routine.h"
 
 class GameEngine;
+class GameObject;
+class Renderer;
 
 // Cleared by every per-ball reset.
 struct BowlerEndState {
@@ -91,6 +93,14 @@ public:
     // pending"; then his verdict flips the screen open, with the crowd's sound.
     void ShowDecisionPendingBoard();
     void ShowVerdictOnScreen(bool out);
+    // A throw on its way to `collector` (fielder 10 or the keeper): once it is `frames` frames
+    // of travel away the runs stop and he takes it standing, or to break the stumps when a
+    // batsman is short of his ground (in a replay, as the live ball did). Gives the kind,
+    // "collectTheThrow" or "collectTheThrowAndStump"; empty while the throw is further off.
+    std::string MeetTheThrow(const GameObject* collector, float frames);
+    // The throw reaching `collector`: true once it is in his hand (within 0.5 of him, or
+    // moving away again). Until then, on the live ball, whether a batsman is short is followed.
+    bool ThrowInHand(const GameObject* collector, Renderer* ballInHand);
     // After a report: a free hit is used up.
     void ClearFreeHit();
     Routine StartReplaySlowMotion();

@@ -151,47 +151,21 @@ bool BowlerEnd::MainStep() {
 }
 
 void BowlerEnd::WaitToCollect() {
-    GameEngine& e = engine;
-    EngineScene& s = e.scene;
-    if (!e.fielding.state.ballThrown) return;
-    const float ballSpeed = e.flight.state.ballSpeed;
-    if (!(Fielding::GroundDistance(s.ball, s.fielder10) < 7.0f * frameTime * ballSpeed)) return;
-    state.closestCollectDistance = 10000.0f;
-    e.running.state.runsPossible = false;
-    e.struck.DisableRunButtons();
-    std::string& kind = e.fielding.record.recordedCollectKind;
-    const bool stump =
-        Live() ? e.running.state.batsmanOutOfGround : kind == "collectTheThrowAndStump";
-    if (!Live() && kind != "collectTheThrowAndStump" && kind != "collectTheThrow") return;
-    if (stump) {
-        if (Live())
-            if (auto* core = GameCore::Instance()) {
-                core->PlayGameSound("Cheer");
-                core->PlayGameSound("Bowled");
-            }
-        s.fielder10Animation->Play("collectAndStump");
-        s.fielder10Animation->PlayQueued("appeal");
-        state.bowlerEndStatus = "collectTheThrowAndStump";
-    } else {
-        s.fielder10Animation->Play("collectAndStand");
-        state.bowlerEndStatus = "collectTheThrow";
+    Animation* anim = engine.scene.fielder10Animation;
+    const std::string kind = MeetTheThrow(engine.scene.fielder10, 7.0f);
+    if (kind == "collectTheThrowAndStump") {
+        anim->Play("collectAndStump");
+        anim->PlayQueued("appeal");
+    } else if (kind == "collectTheThrow") {
+        anim->Play("collectAndStand");
     }
-    if (Live()) kind = state.bowlerEndStatus;
+    if (!kind.empty()) state.bowlerEndStatus = kind;
 }
 
 void BowlerEnd::TakeTheThrow() {
     GameEngine& e = engine;
     EngineScene& s = e.scene;
-    const float d = Fielding::GroundDistance(s.ball, s.fielder10);
-    float& closest = state.closestCollectDistance;
-    closest = d < closest ? d : -1.0f;
-    if (Live()) e.running.state.batsmanOutOfGround = IsBatsmanOutOfCrease();
-    if (!(d < 0.5f || closest == -1.0f)) return;
-
-    e.flight.state.ballState.clear();
-    s.Fielder10BallSkinRendererComponent->SetEnabled(true);
-    e.flight.state.pauseTheBall = true;
-    e.ShowBall(false);
+    if (!ThrowInHand(s.fielder10, s.Fielder10BallSkinRendererComponent)) return;
     if (state.bowlerEndStatus == "collectTheThrow") {
         MarkStep();
         state.bowlerEndStatus = "end";

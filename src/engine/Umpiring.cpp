@@ -6,9 +6,11 @@
 #include "engine/BowlerEnd.h"
 #include "engine/DeliveryMarker.h"
 #include "engine/FieldPlacement.h"
+#include "engine/Fielding.h"
 #include "engine/GameEngine.h"
 #include "engine/Replays.h"
 #include "engine/Reviews.h"
+#include "engine/Running.h"
 #include "engine/StruckBall.h"
 #include "match/CricketCameraController.h"
 #include "match/GameCore.h"
@@ -118,6 +120,41 @@ void BowlerEnd::EndNoBallSignal(int runs, int batsmanOut, const std::string& tag
         Report(1, 1, runs, 0, striker, 0, 0, bowler, 0, batsmanOut);
         CloseFreeHit(false);
     }
+}
+
+std::string BowlerEnd::MeetTheThrow(const GameObject* collector, float frames) {
+    GameEngine& e = engine;
+    const float ballSpeed = e.flight.state.ballSpeed;
+    if (!e.fielding.state.ballThrown ||
+        !(Fielding::GroundDistance(e.scene.ball, collector) < frames * frameTime * ballSpeed))
+        return {};
+    std::string& kind = e.fielding.record.recordedCollectKind;
+    if (!Live() && kind != "collectTheThrowAndStump" && kind != "collectTheThrow") return {};
+    state.closestCollectDistance = 10000.0f;
+    e.running.state.runsPossible = false;
+    e.struck.DisableRunButtons();
+    if (!Live()) return kind;
+    kind = e.running.state.batsmanOutOfGround ? "collectTheThrowAndStump" : "collectTheThrow";
+    if (e.running.state.batsmanOutOfGround)
+        if (auto* core = GameCore::Instance()) {
+            core->PlayGameSound("Cheer");
+            core->PlayGameSound("Bowled");
+        }
+    return kind;
+}
+
+bool BowlerEnd::ThrowInHand(const GameObject* collector, Renderer* ballInHand) {
+    GameEngine& e = engine;
+    const float d = Fielding::GroundDistance(e.scene.ball, collector);
+    float& closest = state.closestCollectDistance;
+    closest = d < closest ? d : -1.0f;
+    if (Live()) e.running.state.batsmanOutOfGround = IsBatsmanOutOfCrease();
+    if (!(d < 0.5f || closest == -1.0f)) return false;
+    e.flight.state.ballState.clear();
+    ballInHand->SetEnabled(true);
+    e.flight.state.pauseTheBall = true;
+    e.ShowBall(false);
+    return true;
 }
 
 void BowlerEnd::MatchCamerasOff() {

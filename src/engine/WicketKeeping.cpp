@@ -53,30 +53,12 @@ void WicketKeeping::UpdateWicketKeeper() {
     const int out = umpiring.state.dismissedBatsman;
 
     if (status == "waitToCollect") {
-        const float ballSpeed = e.flight.state.ballSpeed;
-        if (!e.fielding.state.ballThrown ||
-            !(Fielding::GroundDistance(s.ball, s.wicketKeeper) < 6.0f * frameTime * ballSpeed))
-            return;
-        std::string& kind = e.fielding.record.recordedCollectKind;
-        if (!Live() && kind != "collectTheThrowAndStump" && kind != "collectTheThrow") return;
-        umpiring.state.closestCollectDistance = 10000.0f;
-        e.running.state.runsPossible = false;
-        e.struck.DisableRunButtons();
-        const bool stump =
-            Live() ? e.running.state.batsmanOutOfGround : kind == "collectTheThrowAndStump";
-        if (stump) {
-            if (Live())
-                if (auto* core = GameCore::Instance()) {
-                    core->PlayGameSound("Cheer");
-                    core->PlayGameSound("Bowled");
-                }
+        const std::string kind = umpiring.MeetTheThrow(s.wicketKeeper, 6.0f);
+        if (kind == "collectTheThrowAndStump")
             s.keeperAnimation->Play("collectStumpAppeal");
-            status = "collectTheThrowAndStump";
-        } else {
+        else if (kind == "collectTheThrow")
             s.keeperAnimation->Play("collectAndStand");
-            status = "collectTheThrow";
-        }
-        if (Live()) kind = status;
+        if (!kind.empty()) status = kind;
     } else if (status == "collectTheThrow" || status == "collectTheThrowAndStump") {
         GatherTheThrow();
     } else if (status == "end") {
@@ -113,16 +95,7 @@ void WicketKeeping::GatherTheThrow() {
     GameEngine& e = engine;
     EngineScene& s = e.scene;
     BowlerEnd& umpiring = e.bowlerEnd;
-    const float d = Fielding::GroundDistance(s.ball, s.wicketKeeper);
-    float& closest = umpiring.state.closestCollectDistance;
-    closest = d < closest ? d : -1.0f;
-    if (Live()) e.running.state.batsmanOutOfGround = umpiring.IsBatsmanOutOfCrease();
-    if (!(d < 0.5f || closest == -1.0f)) return;
-
-    e.flight.state.ballState.clear();
-    s.wicketKeeperBall->SetEnabled(true);
-    e.flight.state.pauseTheBall = true;
-    e.ShowBall(false);
+    if (!umpiring.ThrowInHand(s.wicketKeeper, s.wicketKeeperBall)) return;
     if (state.wicketKeeperStatus == "collectTheThrow") {
         umpiring.MarkStep();
         state.wicketKeeperStatus = "end";
