@@ -2,20 +2,14 @@
 // for ever. (The throw is taken by the keeper's and the bowler-end fielder's own machines.)
 #include <cmath>
 
-#include "engine/BallCycle.h"
 #include "engine/BallFlight.h"
-#include "engine/DeliveryMarker.h"
 #include "engine/Fielding.h"
 #include "engine/GameEngine.h"
-#include "engine/Replays.h"
-#include "engine/Running.h"
 #include "engine/StruckBall.h"
 #include "engine/WicketKeeping.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "state/BallResult.h"
-#include "state/GameState.h"
 
 void Fielding::CountShotClock() {
     if (engine.action == BallAction::ballPlayed) state.shotClock += Time::deltaTime;
