@@ -32,8 +32,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions only note that a component has none of its own, so the frame loop
+    // stops visiting it for that step.
+    virtual void Update() { updateUnused = true; }
+    virtual void LateUpdate() { lateUpdateUnused = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -75,6 +77,8 @@ private:
     bool awoken = false;
     bool started = false;
     bool onEnableCalled = false;
+    bool updateUnused = false;
+    bool lateUpdateUnused = false;
 };
 
 // Component's template members are defined with GameObject.

@@ -1,6 +1,7 @@
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_set>
 
 #include "platform/core/Component.h"
@@ -35,9 +36,11 @@ void Runtime::AddResetListener(std::function<void()> listener) {
 
 void Runtime::Register(Object* object) {
     live[object->GetInstanceID()] = object;
+    MarkOrderStale(false);
 }
 void Runtime::Unregister(Object* object) {
     live.erase(object->GetInstanceID());
+    MarkOrderStale(true);
 }
 
 Object* Runtime::Lookup(uint64_t id) const {
@@ -46,6 +49,7 @@ Object* Runtime::Lookup(uint64_t id) const {
 }
 
 GameObject* Runtime::Adopt(std::unique_ptr<GameObject> object) {
+    MarkOrderStale(false);
     objects.push_back(std::move(object));
     return objects.back().get();
 }
@@ -124,12 +128,50 @@ int Runtime::AddDestroyListener(std::function<void(Object*)> listener) {
     return nextSystemId++;
 }
 
+namespace {
+
+const char* PhaseName(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::Input:
+            return "input";
+        case FramePhase::Animation:
+            return "animation";
+        case FramePhase::Tweens:
+            return "tweens";
+        case FramePhase::PhysicsSync:
+            return "physics";
+        case FramePhase::Render:
+            return "render";
+        case FramePhase::EndOfFrame:
+            return "endOfFrame";
+    }
+    return "phase";
+}
+
+// Runs `call`, and reports its wall time when a profiler is set.
+template <class Call>
+void Timed(const Runtime::Profiler& profiler, const Component* owner, const char* section,
+           Call&& call) {
+    if (!profiler) {
+        call();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    profiler(owner, section,
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+}  // namespace
+
 void Runtime::RunPhase(FramePhase phase) {
-    for (size_t i = 0; i < systems.size(); ++i)
-        if (systems[i].phase == phase) {
-            auto step = systems[i].step;  // a step may add or remove systems
-            step();
-        }
+    Timed(profiler, nullptr, PhaseName(phase), [&] {
+        for (size_t i = 0; i < systems.size(); ++i)
+            if (systems[i].phase == phase) {
+                auto step = systems[i].step;  // a step may add or remove systems
+                step();
+            }
+    });
 }
 
 void Runtime::Frame(float unscaledDt) {
@@ -154,31 +196,55 @@ void Runtime::Frame(float unscaledDt) {
     inFrame = false;
 }
 
+void Runtime::RebuildOrder(UpdateOrder& order, bool late) {
+    order.components.clear();
+    for (const auto& g : objects) {
+        if (g->destroying) continue;
+        for (const auto& c : g->components) {
+            if (c->destroying) continue;
+            if (c->started && (late ? c->lateUpdateUnused : c->updateUnused)) continue;
+            order.components.push_back(c.get());
+        }
+    }
+    order.stale = false;
+}
+
 void Runtime::RunUpdates(bool late) {
-    // Objects made during the pass are indexed past `count` and wait for the next pass. Before
-    // the updates, one pass starts every new component, so no Update runs ahead of a Start.
-    size_t count = objects.size();
-    for (int pass = late ? 1 : 0; pass < 2; ++pass)
-        for (size_t i = 0; i < count && i < objects.size(); ++i) {
-            GameObject* g = objects[i].get();
-            if (g->destroying) continue;
-            size_t n = g->components.size();
-            for (size_t j = 0; j < n && j < g->components.size(); ++j) {
-                if (!g->activeInHierarchy()) break;  // a sibling may have switched it off
-                Component* c = g->components[j].get();
-                if (c->destroying || !c->enabledFlag || !c->awoken) continue;
-                if (!c->started) {
-                    c->started = true;
-                    c->Start();
-                    if (c->destroying || !c->enabledFlag || !g->activeInHierarchy()) continue;
-                }
-                if (pass == 0) continue;
-                if (late)
-                    c->LateUpdate();
-                else
-                    c->Update();
+    // Objects made during the pass are not in its order and wait for the next pass. Before the
+    // updates, one pass starts every new component, so no Update runs ahead of a Start.
+    UpdateOrder& order = late ? lateUpdateOrder : updateOrder;
+    if (order.stale) RebuildOrder(order, late);
+    // Only a rebuild changes the order, and that waits for the next pass.
+    const std::vector<Component*>& visit = order.components;
+    inUpdatePass = true;
+    updatePassBroken = false;
+    for (int pass = late ? 1 : 0; pass < 2 && !updatePassBroken; ++pass)
+        for (Component* c : visit) {
+            if (updatePassBroken) {
+                // Frees wait for the frame's end; one that did not leaves the order unsafe.
+                Debug::LogError("runtime: an object was freed during an update pass");
+                break;
+            }
+            GameObject* g = c->gameObject;
+            if (g->destroying || !g->activeInHierarchy()) continue;
+            if (c->destroying || !c->enabledFlag || !c->awoken) continue;
+            if (!c->started) {
+                c->started = true;
+                c->Start();
+                if (c->destroying || !c->enabledFlag || !g->activeInHierarchy()) continue;
+            }
+            if (pass == 0) continue;
+            if (late) {
+                if (c->lateUpdateUnused) continue;
+                Timed(profiler, c, "lateUpdate", [c] { c->LateUpdate(); });
+                if (c->lateUpdateUnused) order.stale = true;
+            } else {
+                if (c->updateUnused) continue;
+                Timed(profiler, c, "update", [c] { c->Update(); });
+                if (c->updateUnused) order.stale = true;
             }
         }
+    inUpdatePass = false;
 }
 
 void Runtime::RequestAtEndOfFrame(std::function<void()> work) {
@@ -290,7 +356,12 @@ void Runtime::RunRoutines(bool endOfFrame) {
                 ready = !endOfFrame && (!w.other || w.other->done);
                 break;
         }
-        if (ready) Resume(r);
+        if (ready) {
+            const Component* owner = profiler && r->ownerId
+                                         ? dynamic_cast<const Component*>(Lookup(r->ownerId))
+                                         : nullptr;
+            Timed(profiler, owner, "routine", [&] { Resume(r); });
+        }
     }
     routines.erase(
         std::remove_if(routines.begin(), routines.end(), [](const auto& r) { return r->done; }),
@@ -334,7 +405,8 @@ void Runtime::RunInvokes() {
             invokes[i].cancelled = true;
         else
             invokes[i].due += invokes[i].rate;
-        if (target->gameObject->activeInHierarchy()) target->CallMethod(method);
+        if (target->gameObject->activeInHierarchy())
+            Timed(profiler, target, "invoke", [&] { target->CallMethod(method); });
     }
     invokes.erase(
         std::remove_if(invokes.begin(), invokes.end(), [](const Invoke& v) { return v.cancelled; }),

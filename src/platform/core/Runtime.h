@@ -41,6 +41,15 @@ public:
     // Called with every object just before it is freed (modules drop their references).
     int AddDestroyListener(std::function<void(Object*)> listener);
 
+    // Where a frame's time goes (benchmarks): while set, every component's Update and
+    // LateUpdate, every routine step and every phase's systems are timed and reported, with
+    // the component they ran for (none for a phase) and the section's name ("update",
+    // "lateUpdate", "routine", "invoke", "animation", "tweens", "physics", "render", "input",
+    // "endOfFrame"). Unset, the frame pays one test per call.
+    using Profiler =
+        std::function<void(const Component* owner, const char* section, double seconds)>;
+    void SetProfiler(Profiler profiler) { this->profiler = std::move(profiler); }
+
     // Quitting: OnApplicationQuit on every component, then the loop stops.
     void Quit();
     bool quitRequested() const { return quitting; }
@@ -112,6 +121,19 @@ private:
 
     void RunPhase(FramePhase phase);
     void RunUpdates(bool late);
+    // The components an Update (or LateUpdate) pass visits, in object and component order:
+    // every one not yet started or with a step of its own. Rebuilt when objects or components
+    // come or go, or a component turns out to have no step of its own.
+    struct UpdateOrder {
+        std::vector<Component*> components;
+        bool stale = true;
+    };
+    void RebuildOrder(UpdateOrder& order, bool late);
+    // `freed`: an object or component went, so a pass under way holds a dangling entry.
+    void MarkOrderStale(bool freed) {
+        updateOrder.stale = lateUpdateOrder.stale = true;
+        if (freed && inUpdatePass) updatePassBroken = true;
+    }
     void RunRoutines(bool endOfFrame);
     void Resume(const std::shared_ptr<RoutineState>& r);
     void RunInvokes();
@@ -136,6 +158,10 @@ private:
     int activeScene = 1;  // the scene new objects join
     int nextSystemId = 1;
     int buildDepth = 0;
+    Profiler profiler;
+    UpdateOrder updateOrder, lateUpdateOrder;
+    bool inUpdatePass = false;
+    bool updatePassBroken = false;  // something was freed during a pass (never expected)
     int callbackDepth = 0;
     bool quitting = false;
     bool inFrame = false;

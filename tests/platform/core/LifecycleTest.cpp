@@ -213,6 +213,49 @@ TEST_F(Lifecycle, ComponentDeactivatingItsObjectInStartStopsItsSiblings) {
     EXPECT_EQ(Count("x:Update"), 0);
 }
 
+// A component with no Update of its own only starts; the frame loop then passes it by.
+class StartOnly : public Component {
+public:
+    void Start() override { events.push_back("quiet:Start"); }
+};
+
+TEST_F(Lifecycle, UpdatesKeepObjectOrderWhileStepLessComponentsAreSkipped) {
+    Make("a");
+    GameObject::Create("quiet")->AddComponent<StartOnly>();
+    Hooks* c = Make("c");
+    Frames(2);  // the quiet one found out: the order is rebuilt without it
+    events.clear();
+    // A component added to the first object joins the order after its siblings there, and a
+    // new object at the end; both start first.
+    c->gameObject->AddComponent<Hooks>("c2");
+    Make("d");
+    events.clear();  // their Awake and OnEnable
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"c2:Start", "d:Start", "a:Update", "c:Update",
+                                                "c2:Update", "d:Update"}));
+    // Switched off and on again, an object updates in its old place.
+    c->gameObject->SetActive(false);
+    events.clear();
+    Frames(1);
+    c->gameObject->SetActive(true);
+    Frames(1);
+    std::erase_if(events,
+                  [](const std::string& e) { return e.find(":Update") == std::string::npos; });
+    EXPECT_EQ(events, (std::vector<std::string>{"a:Update", "d:Update", "a:Update", "c:Update",
+                                                "c2:Update", "d:Update"}));
+}
+
+TEST_F(Lifecycle, AComponentDestroyedMidFrameIsNotUpdatedAgain) {
+    Hooks* a = Make("a");
+    Hooks* b = Make("b");
+    a->onUpdate = [b](Hooks&) { Object::Destroy(b->gameObject); };
+    Frames(1);
+    events.clear();
+    Frames(2);
+    EXPECT_EQ(Count("b:Update"), 0);
+    EXPECT_EQ(Count("a:Update"), 2);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Scene loads requested while a scene is being built
 
