@@ -46,7 +46,9 @@ public:
         deleted.clear();
     }
     bool Save();
-    bool storeReset = false;  // a fresh store replaced one that could not be read
+    bool storeReset = false;
+    bool memoryOnly = false;  // nothing read from or written to disk  // a fresh store replaced one
+                              // that could not be read
     void Close() {
         CloseDb();
         values.clear();
@@ -126,6 +128,7 @@ bool Store::OpenDb(const std::string& path) {
 void Store::Open() {
     if (loaded) return;
     loaded = true;
+    if (memoryOnly) return;
     std::filesystem::path dir = Prefs::DataDirectory();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -173,6 +176,12 @@ void Store::Open() {
 
 bool Store::Save() {
     Open();
+    if (memoryOnly) {
+        dirty.clear();
+        deleted.clear();
+        clearAll = false;
+        return true;
+    }
     if (!db) return false;
     if (!Exec("BEGIN IMMEDIATE")) return false;
     bool ok = true;
@@ -304,6 +313,12 @@ bool Prefs::Save() {
 
 void Prefs::Close() {
     TheStore().Close();
+}
+
+void Prefs::KeepInMemory(bool inMemory) {
+    Store& s = TheStore();
+    s.Close();
+    s.memoryOnly = inMemory;
 }
 
 std::string Prefs::DataDirectory() {

@@ -33,4 +33,8 @@ public:
     // Drops the in-memory cache and the open database without saving; the next call reopens
     // from disk (tests use this to see what a new process would see).
     static void Close();
+    // From now on the store starts empty and never touches the disk: a run that must neither
+    // read nor change the player's saved data (the computer-played demo match). Unsaved
+    // changes are dropped either way; false goes back to the store on disk.
+    static void KeepInMemory(bool inMemory = true);
 };

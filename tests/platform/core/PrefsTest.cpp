@@ -37,6 +37,22 @@ TEST(Prefs, ValuesRoundTripThroughANewProcessView) {
     EXPECT_FALSE(Prefs::HasKey("i"));
 }
 
+TEST(Prefs, AStoreKeptInMemoryNeitherReadsNorChangesTheOneOnDisk) {
+    TempDataDir dir;
+    Prefs::SetInt("userCoins", 1234);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::KeepInMemory();
+    EXPECT_FALSE(Prefs::HasKey("userCoins")) << "starts empty";
+    Prefs::SetInt("userCoins", 5);
+    Prefs::DeleteAll();
+    Prefs::SetInt("demo", 1);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(Prefs::GetInt("demo"), 1);
+    Prefs::KeepInMemory(false);
+    EXPECT_EQ(Prefs::GetInt("userCoins"), 1234);
+    EXPECT_FALSE(Prefs::HasKey("demo"));
+}
+
 TEST(Prefs, FloatsAreStoredInvariantWhateverTheLocale) {
     TempDataDir dir;
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
