@@ -117,7 +117,7 @@ void BallCycle::BowlNextBall(const std::string& whoBats, const std::string& whoB
         engine.field.SetComputerFieldNumber(fieldRestriction ? 1 : 8);
 
     auto* planner = AIFieldSetupController::Instance();
-    if (planner && planner->enabled() && GameCore::UserBats())
+    if (planner && planner->enabled() && !GameState::UserBowls())
         GameState::computerFielderChangeIndex = planner->GetAIFieldingIndex();
     if (planner && GameState::computerFielderChangeIndex != planner->previousFieldSet &&
         GameCore::UserBats())
@@ -233,10 +233,22 @@ void BallCycle::DeliverReport() {
     if (!reported || reportDelivered) return;
     reportDelivered = true;
     const BallResult r = *reported;
+    const Listeners heard = *listeners;  // a listener may stop listening
+    for (const auto& [id, listener] : heard)
+        listener(r);
     if (auto* core = GameCore::Instance())
         core->UpdateCurrentBall(r.validBall, r.canCountBall, r.runsScored, r.extraRun, r.batsmanID,
                                 r.isWicket, r.wicketType, r.bowlerID, r.catcherID, r.batsmanOut,
                                 r.isBoundary);
+}
+
+Subscription BallCycle::ListenToReports(ReportListener listener) {
+    const int id = ++lastListenerId;
+    listeners->emplace_back(id, std::move(listener));
+    return Subscription([weak = std::weak_ptr<Listeners>(listeners), id] {
+        if (auto list = weak.lock())
+            std::erase_if(*list, [id](const auto& entry) { return entry.first == id; });
+    });
 }
 
 const std::string& BallCycle::ReportedLastBowledBall() const {

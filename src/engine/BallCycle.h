@@ -4,11 +4,16 @@
 // pending when the next ball is asked for is signalled by the umpire first.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Subscription.h"
 #include "state/BallResult.h"
 
 class GameEngine;
@@ -34,6 +39,11 @@ public:
     // The ball's kind as it was when reported (a free hit is closed just after its report).
     const std::string& ReportedLastBowledBall() const;
     bool ReportedLineFreeHit() const;
+    // Hears each ball's report just before the match controller takes it, while the ball's
+    // state (its shot, the score before it) is still that ball's: the demo match's log. The
+    // listening ends with the returned value.
+    using ReportListener = std::function<void(const BallResult&)>;
+    Subscription ListenToReports(ReportListener listener);
 
     // Set by BowlNextBall for the ball about to be bowled; the over and innings set-up and the
     // side change change some of them in between.
@@ -68,4 +78,8 @@ private:
     void ClearDeliveryRecords();
 
     GameEngine& engine;
+    // Shared with the subscriptions, so one that outlives the engine ends harmlessly.
+    using Listeners = std::vector<std::pair<int, ReportListener>>;
+    std::shared_ptr<Listeners> listeners = std::make_shared<Listeners>();
+    int lastListenerId = 0;
 };

@@ -93,7 +93,7 @@ void BallReset::ResetGamePlay() {
 
     // What the reset sets from the match rather than to a default.
     e.fielding.state.throwTarget = s.wicketKeeper;
-    bool userBowls = GameState::myTeamIndex == GameState::BowlingTeamIndex;
+    bool userBowls = GameState::UserBowls();
     e.fielding.state.fielder10RunSpeed = userBowls ? Fielding::userBowlingFielder10RunSpeed
                                                    : Fielding::computerBowlingFielder10RunSpeed;
 

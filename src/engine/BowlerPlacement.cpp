@@ -58,7 +58,7 @@ void BowlerPlacement::PlaceBowlerForSide() {
 }
 
 std::string BowlerPlacement::SideChangeTarget(const std::string& from) const {
-    bool userBowls = GameState::myTeamIndex == GameState::BowlingTeamIndex;
+    bool userBowls = GameState::UserBowls();
     if (!userBowls || !record.sideChangeAllowed) return "";
     const std::string& side = engine.cycle.bowlerSide;
     if (Input::GetKeyDown(KeyCode::LeftArrow) || from == "left")
@@ -93,7 +93,7 @@ void BowlerPlacement::ActivateBowlerSideChangeViaUI() {
     std::string target = SideChangeTarget(asked);
     if (!target.empty()) engine.StartCoroutine(BowlerSideChange(engine, target));
     // The umpire steps across whenever the side may change now.
-    bool userBowls = GameState::myTeamIndex == GameState::BowlingTeamIndex;
+    bool userBowls = GameState::UserBowls();
     if (!userBowls || !record.sideChangeAllowed) return;
     engine.scene.mainUmpire->transform->localScale.x = asked == "right" ? 1.0f : -1.0f;
 }

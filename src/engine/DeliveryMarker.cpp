@@ -42,7 +42,7 @@ namespace {
 using namespace DeliveryGeometry;
 
 bool UserBowls() {
-    return GameState::myTeamIndex == GameState::BowlingTeamIndex;
+    return GameState::UserBowls();
 }
 
 bool PaceType(const std::string& type) {
@@ -355,7 +355,7 @@ void DeliveryMarker::KeepFullTossMarkerOnPitch() {
     if (ft->localPosition.y > 0.58f) ft->SetPositionY(0.56f);
     if (ft->localPosition.x > 1.2f) ft->SetPositionX(1.2f);
     if (ft->localPosition.x < -1.02f) ft->SetPositionX(-1.02f);
-    bool computerBowls = GameState::opponentTeamIndex == GameState::BowlingTeamIndex;
+    bool computerBowls = !GameState::UserBowls();
     if (s.bowlingSpotGO->transform->localPosition.z < 9.3f && computerBowls &&
         s.bowlingSpotFullTossGO->activeInHierarchy()) {
         s.bowlingSpotFullTossGO->SetActive(false);

@@ -27,7 +27,7 @@
 
 namespace {
 bool UserBowls() {
-    return GameState::myTeamIndex == GameState::BowlingTeamIndex;
+    return GameState::UserBowls();
 }
 
 constexpr float mouseAimRate = 0.02f;  // marker units per pixel

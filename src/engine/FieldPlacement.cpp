@@ -33,12 +33,12 @@ void FieldPlacement::SetUpFielders() {
 }
 
 int FieldPlacement::PlacedFieldNumber() const {
-    if (GameState::myTeamIndex == GameState::BowlingTeamIndex) {
+    if (GameState::UserBowls()) {
         int n = GameState::fielderChangeIndex;
         int last = engine.cycle.fieldRestriction ? 10 : EngineScene::fieldPresetCount;
         return n >= 1 && n <= last ? n : 0;
     }
-    if (GameState::myTeamIndex == GameState::BattingTeamIndex) {
+    if (GameState::UserBats() || GameState::computerPlaysBothSides) {  // the computer fields
         int n = GameState::computerFielderChangeIndex;
         if (n == 0) n = 1;
         return n >= 1 && n <= EngineScene::fieldPresetCount ? n : 0;

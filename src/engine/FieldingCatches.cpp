@@ -68,7 +68,7 @@ void Fielding::TurnAbout(int slot) {
 }
 
 bool Fielding::UserFields() const {
-    return GameState::myTeamIndex == GameState::BowlingTeamIndex;
+    return GameState::UserBowls();
 }
 
 float Fielding::FieldingThrowSpeed() const {

@@ -32,7 +32,7 @@
 
 namespace {
 bool ComputerSideBats() {
-    return GameState::opponentTeamIndex == GameState::BattingTeamIndex;
+    return !GameState::UserBats();
 }
 
 // A press without its release counts as held for the rest of the window.

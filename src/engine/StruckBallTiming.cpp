@@ -126,8 +126,8 @@ void StruckBall::SetArc(float height, float speed) {
 
 float StruckBall::LoftedCarry(float e, float& speed) {
     GameEngine& ge = engine;
-    const bool userSide = GameState::myTeamIndex == GameState::BattingTeamIndex;
-    const bool computerSide = GameState::opponentTeamIndex == GameState::BattingTeamIndex;
+    const bool userSide = GameState::UserBats();
+    const bool computerSide = !userSide;
     const std::string& shot = ge.shot.state.shotPlayed;
     float carry;
     if (ge.cycle.computerBatting) {
@@ -177,8 +177,8 @@ void StruckBall::BallTiming() {
     FlightState& f = e.flight.state;
     float& heading = e.flight.ballAngle;
     const bool replay = e.replays.replayMode;
-    const bool userSide = GameState::myTeamIndex == GameState::BattingTeamIndex;
-    const bool computerSide = GameState::opponentTeamIndex == GameState::BattingTeamIndex;
+    const bool userSide = GameState::UserBats();
+    const bool computerSide = !userSide;
     const float b = userSide ? 1.0f : 0.0f;
     const float spread = 1.0f - b * controlFactor;
     const std::string& shot = e.shot.state.shotPlayed;
@@ -371,7 +371,11 @@ void StruckBall::SetUmpireFirstDecision() {
     const int team = userMayReview ? GameState::myTeamIndex : GameState::opponentTeamIndex;
     const bool left = team >= 0 && team < static_cast<int>(GameState::teams.size()) &&
                       GameState::teams[team].reviewsLeft > 0;
-    (userMayReview ? r.UserCanAskReview : r.AiCanAskReview) = left;
+    // Nobody is there to ask for the user's side's review when the computer plays it.
+    if (userMayReview)
+        r.UserCanAskReview = left && !GameState::computerPlaysBothSides;
+    else
+        r.AiCanAskReview = left;
 }
 
 void StruckBall::PlaceEdgeCameras() {

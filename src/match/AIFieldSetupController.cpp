@@ -25,9 +25,11 @@ int AIFieldSetupController::SectorOf(float angle) {
 }
 
 bool AIFieldSetupController::IsLongFielderInAngle(float angle) const {
-    const bool computerBats = GameState::BattingTeamIndex == GameState::opponentTeamIndex;
+    // The user's field is in force while the computer bats against him.
+    const bool userField = !GameState::computerPlaysBothSides &&
+                           GameState::BattingTeamIndex == GameState::opponentTeamIndex;
     const int set =
-        computerBats ? GameState::fielderChangeIndex : GameState::computerFielderChangeIndex;
+        userField ? GameState::fielderChangeIndex : GameState::computerFielderChangeIndex;
     const int pattern = std::clamp(set - 1, 0, static_cast<int>(fieldPatterns.size()) - 1);
     return fieldPatterns[static_cast<std::size_t>(pattern)]
                         [static_cast<std::size_t>(SectorOf(angle))] == '1';

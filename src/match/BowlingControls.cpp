@@ -19,10 +19,7 @@
 
 namespace {
 bool UserBowls() {
-    return GameState::myTeamIndex == GameState::BowlingTeamIndex;
-}
-bool UserBats() {
-    return GameState::myTeamIndex == GameState::BattingTeamIndex;
+    return GameState::UserBowls();
 }
 bool SpinStyle(int style) {
     return style == 1 || style == 2;
@@ -93,7 +90,7 @@ void BowlingControls::ActivateBowlingControls() {
     if (auto* core = GameCore::Instance()) core->CanPauseGame = true;
     PrepareBowlingHud();
     if (auto* engine = GameEngine::Instance()) engine->ShowAllPlayers();
-    if (UserBats()) {
+    if (!UserBowls()) {  // the computer bowls
         swingIndex = 2;
         if (Random::Range(0.0f, 10.0f) > 5.0f) swingIndex = Random::Range(0, 5);
         ShowSwingSprite();
@@ -168,7 +165,7 @@ Routine BowlingControls::SwingSelectorRoutine() {
 }
 
 void BowlingControls::InitAngleOMeter() {
-    if (UserBats()) {
+    if (!UserBowls()) {  // the computer bowls
         PickComputerSpinAngle();
         return;
     }

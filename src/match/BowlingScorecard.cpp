@@ -49,10 +49,10 @@ std::string TeamTotals(const TeamRecord& team, std::string& extrasText, std::str
 }  // namespace
 
 bool BowlingScorecard::ComputerBowls() const {
-    return GameState::opponentTeamIndex == GameState::BowlingTeamIndex;
+    return !GameState::UserBowls();
 }
 bool BowlingScorecard::UserBowls() const {
-    return GameState::myTeamIndex == GameState::BowlingTeamIndex;
+    return GameState::UserBowls();
 }
 
 std::string BowlingScorecard::GetBowlerTypeLabel(const std::string& type, const std::string& hand) {

@@ -41,9 +41,9 @@ void GameCore::BowlNextBall() {
     PrepareDeliveryPlayers();
 
     deliveryPending = true;
-    const bool userBats = UserBats();
     if (auto* e = Engine())
-        e->BowlNextBall(userBats ? "user" : "computer", userBats ? "computer" : "user");
+        e->BowlNextBall(UserBats() ? "user" : "computer",
+                        GameState::UserBowls() ? "user" : "computer");
     MatchPanels::FillLoftMeter(GameState::StrikerIndex);
     if (GameState::fielderChangeIndex != GameState::appliedFielderChangeIndex)
         GameState::appliedFielderChangeIndex = GameState::fielderChangeIndex;
@@ -87,13 +87,13 @@ void GameCore::ShowBowlingInterface(bool show) {
     if (quitting) return;
     const bool secondInnings = GameState::currentInnings != 0;
     if (show) {
-        if (!UserBats()) bowlingInputStep = 0;
+        if (GameState::UserBowls()) bowlingInputStep = 0;
         action = CoreAction::userBowling;
         MatchPanels::HideScoreStrip(false);
         if (secondInnings) MatchPanels::UpdateTargetToWin();
         MatchPanels::HideBowlingControls(false);
         MatchPanels::OpenBowlingControls();
-        if (!UserBats()) MatchPanels::ShowFieldPanelButtons(true);
+        if (GameState::UserBowls()) MatchPanels::ShowFieldPanelButtons(true);
     } else {
         action = CoreAction::none;
         if (secondInnings) {

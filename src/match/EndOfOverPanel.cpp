@@ -140,7 +140,7 @@ void EndOfOverPanel::Update() {
 }
 
 void EndOfOverPanel::Continue() {
-    if (GameState::myTeamIndex == GameState::BowlingTeamIndex) {
+    if (GameState::UserBowls()) {
         if (auto* card = BattingScorecard::Instance()) card->Continue();
     } else if (auto* card = BowlingScorecard::Instance()) {
         card->Continue();

@@ -71,7 +71,7 @@ void FieldSetupPanel::UpdatePreviewScreen(const std::map<std::string, Vector3>& 
 
 void FieldSetupPanel::Hide(bool hide) {
     // The map shows whoever fields; only the user's own field can be stepped.
-    if (fieldSteps) fieldSteps->SetActive(GameState::myTeamIndex == GameState::BowlingTeamIndex);
+    if (fieldSteps) fieldSteps->SetActive(GameState::UserBowls());
     if (Panel) Panel->SetActive(!hide);
 }
 

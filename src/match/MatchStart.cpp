@@ -96,7 +96,7 @@ void ForBothSquads(Fn fn) {
 // ---- shared look-ups ---------------------------------------------------------------------------
 
 bool GameCore::UserBats() {
-    return GameState::myTeamIndex == GameState::BattingTeamIndex;
+    return GameState::UserBats();
 }
 TeamRecord* GameCore::BattingTeam() {
     return TeamAt(GameState::BattingTeamIndex);

@@ -13,6 +13,26 @@ inline constexpr int caught = 3;
 inline constexpr int runOut = 4;
 inline constexpr int caughtBehind = 5;
 inline constexpr int stumped = 6;
+
+// How the demos print a kind.
+inline const char* Name(int kind) {
+    switch (kind) {
+        case bowled:
+            return "bowled";
+        case legBefore:
+            return "lbw";
+        case caught:
+            return "caught";
+        case runOut:
+            return "run out";
+        case caughtBehind:
+            return "caught behind";
+        case stumped:
+            return "stumped";
+        default:
+            return "none";
+    }
+}
 }  // namespace WicketKind
 
 struct BallResult {

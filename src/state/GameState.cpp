@@ -63,3 +63,11 @@ TeamRecord* GameState::Team(int index) {
     if (index < 0 || index >= static_cast<int>(teams.size())) return nullptr;
     return &teams[static_cast<std::size_t>(index)];
 }
+
+bool GameState::UserBats() {
+    return !computerPlaysBothSides && myTeamIndex == BattingTeamIndex;
+}
+
+bool GameState::UserBowls() {
+    return !computerPlaysBothSides && myTeamIndex == BowlingTeamIndex;
+}

@@ -57,4 +57,8 @@ public:
     static std::string ToUpperCase(std::string text);
     // The team at `index` of `teams`; null outside it.
     static TeamRecord* Team(int index);
+    // The player's side bats (bowls) this innings, and he plays it: false for both sides when
+    // the computer plays the whole match.
+    static bool UserBats();
+    static bool UserBowls();
 };
