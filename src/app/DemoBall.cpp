@@ -149,29 +149,10 @@ public:
 private:
     enum class Step { zoom, speedLock, angleLock, runUp, flight, played, done };
 
-    static const char* WicketName(int kind) {
-        switch (kind) {
-            case WicketKind::bowled:
-                return "bowled";
-            case WicketKind::legBefore:
-                return "lbw";
-            case WicketKind::caught:
-                return "caught";
-            case WicketKind::runOut:
-                return "run out";
-            case WicketKind::caughtBehind:
-                return "caught behind";
-            case WicketKind::stumped:
-                return "stumped";
-            default:
-                return "none";
-        }
-    }
-
     static std::string ResultText(const BallResult& r) {
         if (r.isBoundary && r.validBall == 1) return r.runsScored == 6 ? "six" : "four";
         std::string text;
-        if (r.isWicket) text = std::string(WicketName(r.wicketType)) + ", ";
+        if (r.isWicket) text = std::string(WicketKind::Name(r.wicketType)) + ", ";
         if (r.validBall == 0) text += r.canCountBall == 0 ? "wide, " : "no-ball, ";
         return text + std::to_string(r.runsScored + r.extraRun) + " run(s)";
     }
@@ -239,7 +220,7 @@ private:
             gatherer < 0 ? "none" : ("Fielder" + std::to_string(gatherer)).c_str(),
             engine.fielding.state.fieldingResult == "wicket" ? "yes" : "no",
             engine.cycle.reported && engine.cycle.reported->isWicket
-                ? WicketName(engine.cycle.reported->wicketType)
+                ? WicketKind::Name(engine.cycle.reported->wicketType)
                 : "none");
         std::fflush(stdout);
     }

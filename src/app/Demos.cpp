@@ -6,6 +6,7 @@
 
 #include "app/DemoAds.h"
 #include "app/DemoBall.h"
+#include "app/DemoMatch.h"
 #include "app/DemoPractice.h"
 #include "app/Options.h"
 #include "app/RunBackend.h"
@@ -159,15 +160,20 @@ void BuildGroundDemo() {
     }
 }
 
+// Six hours of game time at 60 frames a second.
+constexpr int matchDemoFrameBound = 6 * 60 * 60 * 60;
+
 }  // namespace
 
 bool Demos::Exists(std::string_view name) {
-    return name == "ground" || name == "ball" || name == "ads" || name == "practice";
+    return name == "ground" || name == "ball" || name == "match" || name == "ads" ||
+           name == "practice";
 }
 
 bool Demos::Register(std::string_view name) {
     if (!Exists(name)) return false;
     if (name == "ball") return DemoBall::Register() != nullptr;
+    if (name == "match") return DemoMatch::Register({}) != nullptr;
     if (name == "ads") return DemoAds::Register() != nullptr;
     if (name == "practice") return DemoPractice::Register() != nullptr;
     SceneManager::AddToBuild("GroundDemo", BuildGroundDemo);
@@ -176,17 +182,24 @@ bool Demos::Register(std::string_view name) {
 
 int Demos::Run(const Options& options, std::string_view name) {
     if (!Register(name)) {
-        std::fprintf(stderr, "unknown demo '%s' (known: ground, ball, ads, practice)\n",
+        std::fprintf(stderr, "unknown demo '%s' (known: ground, ball, match, ads, practice)\n",
                      std::string(name).c_str());
         return 2;
     }
+    Options run = options;
+    if (name == "match") {
+        DemoMatch::Register({.overs = options.overs, .window = !options.headless});
+        // The match ends the run; the frame count only bounds one that never ends.
+        if (run.headless && run.frames <= 0) run.frames = matchDemoFrameBound;
+    }
     if (options.seed) Random::InitState(*options.seed);
     SceneManager::LoadScene(name == "ball"       ? "BallDemo"
+                            : name == "match"    ? "MatchDemo"
                             : name == "ads"      ? "AdsDemo"
                             : name == "practice" ? PracticeScene::sceneName
                                                  : "GroundDemo");
 #ifdef CRICKET_HAS_SDL
     GlRenderer::Install();
 #endif
-    return RunBackend(options);
+    return RunBackend(run);
 }

@@ -15,6 +15,7 @@ bool ParseSeed(std::string_view text, std::optional<uint32_t>& out) {
     return true;
 }
 
+// A whole positive number (a frame count, the overs).
 bool ParseFrames(std::string_view text, int& out) {
     int value = 0;
     auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -27,7 +28,7 @@ bool ParseFrames(std::string_view text, int& out) {
 void Options::PrintUsage() {
     std::puts(
         "usage: cricket [--headless] [--frames N] [--screenshot FILE] [--fixed-step]\n"
-        "              [--demo ground|ball|ads|practice] [--seed S]\n"
+        "              [--demo ground|ball|match|ads|practice] [--seed S] [--overs N]\n"
         "              [--screen home|teams|lineup|store|settings|popup|achievements|daily|wheel|\n"
         "                        practice|profile|toss|tosscall|intro|summary|reward|leagues|\n"
         "                        leaguehub|matchday|matchfee|playoff|strip|six]");
@@ -57,8 +58,13 @@ bool Options::Parse(int argc, char** argv) {
                 std::fprintf(stderr, "--seed needs a whole number, not '%s'\n", argv[i]);
                 return false;
             }
+        } else if (a == "--overs" && hasValue) {
+            if (!ParseFrames(argv[++i], overs)) {
+                std::fprintf(stderr, "--overs needs a positive whole number, not '%s'\n", argv[i]);
+                return false;
+            }
         } else if ((a == "--frames" || a == "--screenshot" || a == "--demo" || a == "--screen" ||
-                    a == "--seed") &&
+                    a == "--seed" || a == "--overs") &&
                    !hasValue) {
             std::fprintf(stderr, "%s needs a value\n", argv[i]);
             return false;

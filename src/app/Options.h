@@ -14,6 +14,7 @@ struct Options {
     std::string screen;      // --screen NAME: start on the home scene with that screen open
     bool fixedStep = false;  // --fixed-step: the window steps 1/60 s a frame, as headless does
     std::optional<uint32_t> seed;  // --seed S: a demo's random draws start from S (replays it)
+    int overs = 2;                 // --overs N: the demo match's overs per side
 
     // Reads `argv`; false (with the reason on stderr) when an option is not understood.
     bool Parse(int argc, char** argv);

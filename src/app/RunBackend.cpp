@@ -22,8 +22,9 @@ int RunHeadless(const Options& options) {
         Debug::LogWarning("--screenshot needs the window; a headless run draws nothing");
     int frames = options.frames > 0 ? options.frames : defaultHeadlessFrames;
     int ran = HeadlessBackend::Run(frames);
-    std::printf("ran %d frames headless; scene \"%s\"\n", ran,
-                SceneManager::GetActiveScene().name.c_str());
+    // On stderr: standard output is the demos' per-ball log.
+    std::fprintf(stderr, "ran %d frames headless; scene \"%s\"\n", ran,
+                 SceneManager::GetActiveScene().name.c_str());
     return 0;
 }
 }  // namespace
