@@ -181,16 +181,15 @@ bool Demos::Register(std::string_view name) {
 }
 
 int Demos::Run(const Options& options, std::string_view name) {
-    if (!Register(name)) {
-        std::fprintf(stderr, "unknown demo '%s' (known: ground, ball, match, ads, practice)\n",
-                     std::string(name).c_str());
-        return 2;
-    }
     Options run = options;
     if (name == "match") {
         DemoMatch::Register({.overs = options.overs, .window = !options.headless});
         // The match ends the run; the frame count only bounds one that never ends.
         if (run.headless && run.frames <= 0) run.frames = matchDemoFrameBound;
+    } else if (!Register(name)) {
+        std::fprintf(stderr, "unknown demo '%s' (known: ground, ball, match, ads, practice)\n",
+                     std::string(name).c_str());
+        return 2;
     }
     if (options.seed) Random::InitState(*options.seed);
     SceneManager::LoadScene(name == "ball"       ? "BallDemo"

@@ -137,6 +137,11 @@ void StepLoads() {
 }  // namespace
 
 int SceneManager::AddToBuild(std::string name, Builder builder) {
+    // A scene listed again keeps its place and takes the new builder.
+    if (int index = IndexOf(name); index >= 0) {
+        S().build[static_cast<std::size_t>(index)].builder = std::move(builder);
+        return index;
+    }
     S().build.push_back({std::move(name), std::move(builder)});
     return static_cast<int>(S().build.size()) - 1;
 }

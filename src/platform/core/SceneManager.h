@@ -32,7 +32,8 @@ class SceneManager {
 public:
     using Builder = std::function<void()>;
 
-    // Appends a scene to the build list; returns its build index.
+    // Appends a scene to the build list (a name already listed takes the new builder in its
+    // place); returns its build index.
     static int AddToBuild(std::string name, Builder builder);
     static void ClearBuildList();
     static int sceneCountInBuildSettings();

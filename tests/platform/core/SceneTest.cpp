@@ -175,6 +175,17 @@ TEST_F(SceneFixture, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
 }
 
+TEST_F(SceneFixture, ASceneListedAgainKeepsItsPlaceAndTakesTheNewBuilder) {
+    const int count = SceneManager::sceneCountInBuildSettings();
+    EXPECT_EQ(SceneManager::AddToBuild(
+                  "Second", [] { GameObject::Create("again")->AddComponent<Lifecycle>("again"); }),
+              1);
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), count);
+    SceneManager::LoadScene("Second");
+    EXPECT_NE(GameObject::Find("again"), nullptr);
+    EXPECT_EQ(GameObject::Find("other"), nullptr);
+}
+
 TEST_F(SceneFixture, UnknownScenesAreRefusedWithAnError) {
     LogCapture logs;
     SceneManager::LoadScene("Nowhere");
