@@ -8,7 +8,6 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
-#include "platform/core/Transform.h"
 #include "state/Singleton.h"
 
 class Camera;
