@@ -32,7 +32,7 @@ float ClipFrame(Animation* anim, const std::string& clip) {
     return st ? st->time * Fielding::framesPerSecond : 0.0f;
 }
 void FollowCameraHeading(float heading) {
-    if (auto* follow = CricketCameraController::Instance()) follow->ballAngle = heading;
+    if (auto* follow = CricketCameraController::Instance()) follow->TakeGroundHeading(heading);
 }
 }  // namespace
 

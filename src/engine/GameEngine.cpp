@@ -451,8 +451,8 @@ void GameEngine::BatsmanCelebration(const std::string& kind) {
 void GameEngine::DestroyCelebrationBatsman() {
     cameras.DestroyCelebrationBatsman();
 }
-void GameEngine::PlayMilestoneCelebration() {
-    cameras.PlayMilestoneCelebration();
+void GameEngine::PlayMilestoneCelebration(const std::string& kind) {
+    cameras.PlayMilestoneCelebration(kind);
 }
 
 void GameEngine::ShowReplay() {

@@ -184,7 +184,7 @@ public:
     void RotateUltraMotionCameraBatsmanCelebration();
     void BatsmanCelebration(const std::string& kind);
     void DestroyCelebrationBatsman();
-    void PlayMilestoneCelebration();
+    void PlayMilestoneCelebration(const std::string& kind);
     // Replays and reviews.
     void ShowReplay();
     void HideReplay();

@@ -215,7 +215,7 @@ void StruckBall::BallTiming() {
         heading = 105.0f;
         state.slipShot = true;
     }
-    if (auto* follow = CricketCameraController::Instance()) follow->ballAngle = heading;
+    if (auto* follow = CricketCameraController::Instance()) follow->TakeGroundHeading(heading);
     if (core) core->GetFinalBallAngle(heading);
     state.struckHeading20To90 = heading > 20.0f && heading < 90.0f;
 

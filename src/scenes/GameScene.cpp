@@ -19,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -83,7 +84,7 @@ void BuildFielders(EngineScene& e, const GameSceneLayout& layout, Transform* roo
 }
 
 void BuildCameras(EngineScene& e, const GameSceneLayout& layout, Transform* root,
-                  Camera* mainCamera, Animation*& introAnimation) {
+                  Camera* mainCamera, float boundaryRadius, Animation*& introAnimation) {
     e.mainCamera = mainCamera;
     e.previewCamera = AddCamera(layout, "PreviewCamera", root);
     e.previewCamera->rect = {0.72f, 0.05f, 0.26f, 0.36f};
@@ -104,10 +105,19 @@ void BuildCameras(EngineScene& e, const GameSceneLayout& layout, Transform* root
     e.replayController = SceneShapes::Empty("ReplayController", root, {});
     e.ultraMotionCamera = AddCamera(layout, "UltraMotionCamera", root);
 
-    // The follow camera looks at the ball from a rig that the controller turns.
-    GameObject* rig = SceneShapes::Empty("CricketCamera", root, {0, 7, 0});
-    auto* follow = rig->AddComponent<CricketCameraController>();
-    follow->followCamera = AddCamera(layout, "FollowCamera", rig->transform);
+    // The follow camera: its controller drives the camera's own object. The ball's kinematic
+    // body gives the speed and travel it follows; the rope is this ground's.
+    Camera* followCamera = AddCamera(layout, "FollowCamera", root);
+    followCamera->gameObject->name = "CricketCamera";
+    auto* follow = followCamera->gameObject->AddComponent<CricketCameraController>();
+    follow->ResetPosition();
+    follow->ball = e.ball->transform;
+    follow->ballRb = e.ball->GetComponent<Rigidbody>();
+    follow->batsman = e.batsman->transform;
+    follow->bowler = e.bowler->transform;
+    follow->keeper = e.wicketKeeper->transform;
+    follow->pitchCenter = e.groundCenterPoint->transform;
+    follow->boundaryRadius = boundaryRadius;
 
     Camera* drs = AddCamera(layout, "DRSCamera", root);
     auto* drsMove = drs->gameObject->AddComponent<DRSCameraMovement>();
@@ -314,7 +324,7 @@ GameEngine* GameScene::Build(const GameSceneOptions& options) {
     BuildBallAndMarks(e, layout, root);
     BuildLimits(e, layout, root);
     Animation* introAnimation = nullptr;
-    BuildCameras(e, layout, root, ground.mainCamera, introAnimation);
+    BuildCameras(e, layout, root, ground.mainCamera, groundLayout.boundaryRadius, introAnimation);
 
     MatchCanvas::Widgets widgets = MatchCanvas::Build();
     e.ResumePanel = widgets.resumePanel;

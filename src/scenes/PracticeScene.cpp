@@ -12,6 +12,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -84,12 +85,13 @@ void WirePlayers(TutorialScene& t, const GameSceneLayout& layout, Transform* roo
                                     "fielder", {{0.31f, 0, -3.39f}, 0}, players);
 }
 
-// The follow camera's rig: the release starts it following, as in a match.
-void BuildFollowCamera(Transform* root) {
-    GameObject* rig = SceneShapes::Empty("CricketCamera", root, {0, 7, 0});
-    auto* follow = rig->AddComponent<CricketCameraController>();
-    GameObject* camera = SceneShapes::Empty("FollowCamera", rig->transform, {0, 0, -14});
-    follow->followCamera = camera->AddComponent<Camera>();
+// The follow camera: the release starts it following, as in a match.
+void BuildFollowCamera(const TutorialScene& t, Transform* root) {
+    GameObject* go = SceneShapes::Empty("CricketCamera", root, {0, 7, 0});
+    go->AddComponent<Camera>();
+    auto* follow = go->AddComponent<CricketCameraController>();
+    follow->ball = t.ball->transform;
+    follow->ballRb = t.ball->GetComponent<Rigidbody>();
     follow->DisableCamera();
 }
 }  // namespace
@@ -136,7 +138,7 @@ TutorialManager* PracticeScene::Build() {
     t.stump2Collider = ground.stump2->transform->Find("Stump2Collider")->gameObject;
     WirePlayers(t, layout, root, setUp.batsmanHand);
     WireMarks(t, layout, root, setUp.batsmanHand);
-    BuildFollowCamera(root);
+    BuildFollowCamera(t, root);
 
     PracticeCanvas::Build(setUp.perfectHalfWidth);
     GameObject* managers = SceneShapes::Empty("Managers", nullptr, {});

@@ -169,7 +169,7 @@ void Mess(GameEngine& e) {
     e.bowlerEnd.state = {"runOutAppeal", Any(0, 2), false, true, true, true};
     e.keeper.state = {"collected", true, true, true, true, true, "chestCatch", 4.0f, 2};
     e.computerBatsman.state.computerRunLooked = true;
-    e.cameras.state = {true, true, true, 87};
+    e.cameras.state = {true, Any(0, 9), true, true};
     e.replays.state.replayTurnDone = true;
     e.reviews.state = {true, 7, 93};
     e.field.state.slipFielders = {e.scene.fielders[2]};
