@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/EngineScene.h"
+#include "engine/GameEngine.h"
 #include "platform/app/QualitySettings.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -33,7 +35,9 @@
 #include "scenes/TeamPictures.h"
 #include "state/GameState.h"
 #include "state/JerseyTextureManager.h"
+#include "state/KitContainer.h"
 #include "state/TeamColour.h"
+#include "support/DeliveryHarness.h"
 #include "support/RuntimeTest.h"
 
 namespace {
@@ -457,6 +461,78 @@ TEST_F(GlRendererTest, KitsAndJerseyBacksShowOnTheFigures) {
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     GameState::teams.clear();
+}
+
+// The match scene as an innings starts, PAK bowling to IND: the fielders in the green kit, the
+// batsmen in the blue one, and the keeper's back (from behind him) showing his jersey. The
+// picture is written to the test's temporary folder to be looked at.
+TEST_F(GlRendererTest, TheMatchSceneDressesBothSidesWithJerseyBacks) {
+    DeliveryHarness ball(DeliverySetUp{.seed = 5});  // the user's side (team 0) bowls
+    const char* abbr[] = {"PAK", "IND"};
+    const char* colours[] = {"0B6E3A", "1F4FA3"};
+    for (int t = 0; t < 2; ++t) {
+        TeamRecord& team = GameState::teams[static_cast<size_t>(t)];
+        team.abbr = abbr[t];
+        team.color = colours[t];
+        for (size_t i = 0; i < team.players.size(); ++i) {
+            team.players[i].shortName = t == 0 ? "Kabbari" : "Kulote";
+            team.players[i].jersey = std::to_string(10 + i);
+        }
+        team.players[5].isKeeper = true;
+        // As the scene makes them for the teams it finds loaded.
+        auto kit = PlayerBuilder::MakeKitTexture(TeamPictures::KitFor(TeamColour::Of(team)));
+        kit->name = abbr[t];
+        KitContainer::Instance()->kits.push_back(kit);
+    }
+    GameEngine* e = ball.engine;
+    e->NewInnings();
+    e->UpdateBowlingSideJersey();
+    e->UpdateBowlerHair();
+    ball.Bowl();
+    ball.Frames(1);
+
+    Camera* cam = e->scene.mainCamera.get();
+    cam->transform->SetPosition({0.6f, 1.7f, 27});
+    cam->transform->LookAt(Vector3{0.2f, 1.1f, 12});
+    cam->fieldOfView = 18;
+    auto rt = std::make_shared<RenderTexture>(640, 360);
+    cam->targetTexture = rt;
+    cam->Render();
+    const auto px = All(rt);
+    std::vector<unsigned char> rgb;
+    for (int y = 359; y >= 0; --y)
+        for (int x = 0; x < 640; ++x) {
+            const Color32 p = px[static_cast<size_t>(y) * 640 + x];
+            rgb.insert(rgb.end(), {p.r, p.g, p.b});
+        }
+    const std::string file = ::testing::TempDir() + "match_kits.png";
+    if (stbi_write_png(file.c_str(), 640, 360, 3, rgb.data(), 640 * 3))
+        std::printf("picture: %s\n", file.c_str());
+
+    auto count = [&](Vector3 world, int half, auto test) {
+        const Vector3 s = cam->WorldToScreenPoint(world);
+        int n = 0;
+        for (int y = static_cast<int>(s.y) - half; y <= static_cast<int>(s.y) + half; ++y)
+            for (int x = static_cast<int>(s.x) - half; x <= static_cast<int>(s.x) + half; ++x)
+                n += test(px[static_cast<size_t>(std::clamp(y, 0, 359)) * 640 +
+                             static_cast<size_t>(std::clamp(x, 0, 639))]);
+        return n;
+    };
+    auto green = [](Color32 p) { return p.g > p.r + 20 && p.g > p.b + 10; };
+    auto blue = [](Color32 p) { return p.b > p.r + 30 && p.b > p.g + 20; };
+    // The back is turned from the sun: the white ring shows as a neutral grey there.
+    auto grey = [](Color32 p) {
+        const int hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
+        return hi > 45 && hi - lo < 18;
+    };
+    const Vector3 keeperBack =
+        e->scene.wicketKeeper->transform->FindDeep("chest")->position() + Vector3{0, 0.11f, 0.13f};
+    EXPECT_GT(count(keeperBack, 8, grey), 15);  // the number's ring
+    EXPECT_GT(count(keeperBack + Vector3{0, -0.19f, 0}, 2, green), 20);
+    const Vector3 batsman = e->scene.batsman->transform->FindDeep("chest")->position();
+    EXPECT_GT(count(batsman, 2, blue), 15);
+    cam->targetTexture = nullptr;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace
