@@ -55,17 +55,37 @@ void JerseyTextureManager::GenerateJerseyTextures() {
     const Color bowlingColour = TeamColour::Of(*bowling);
     Debug::Log("Jersey Color: " + batting->color.value_or(""));
     Debug::Log("Jersey Color: " + bowling->color.value_or(""));
+    // The template is the same behind every player (his texts are lettered onto the copy), so
+    // the camera draws it once per innings rather than once per player.
+    const std::shared_ptr<Texture2D> backing = RenderTemplate();
     // Assigned whole, so the last innings' textures go as these arrive.
-    bowlingTeamJerseys = RenderSide(*bowling, bowlingColour);
-    battingTeamJerseys = RenderSide(*batting, battingColour);
+    bowlingTeamJerseys = RenderSide(*bowling, bowlingColour, *backing);
+    battingTeamJerseys = RenderSide(*batting, battingColour, *backing);
 }
 
 void JerseyTextureManager::SwapJerseyArrays() {
     std::swap(bowlingTeamJerseys, battingTeamJerseys);
 }
 
+std::shared_ptr<Texture2D> JerseyTextureManager::RenderTemplate() {
+    const int w = jerseyRT ? jerseyRT->width() : defaultWidth;
+    const int h = jerseyRT ? jerseyRT->height() : defaultHeight;
+    auto tex = std::make_shared<Texture2D>(w, h, false);
+    if (jerseyRT && jerseyCamera) {
+        jerseyCamera->targetTexture = jerseyRT;
+        jerseyCamera->Render();
+        RenderTexture::SetActive(jerseyRT);
+        tex->ReadPixels(Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), 0, 0);
+        RenderTexture::SetActive(nullptr);
+    } else {
+        tex->Fill(Color::clear());
+    }
+    return tex;
+}
+
 std::vector<std::shared_ptr<Texture2D>> JerseyTextureManager::RenderSide(const TeamRecord& team,
-                                                                         Color colour) {
+                                                                         Color colour,
+                                                                         const Texture2D& backing) {
     std::vector<std::shared_ptr<Texture2D>> out;
     out.reserve(team.players.size());
     for (const PlayerRecord& player : team.players) {
@@ -77,26 +97,18 @@ std::vector<std::shared_ptr<Texture2D>> JerseyTextureManager::RenderSide(const T
             numberText->text = player.jersey.value_or("");
             numberText->color = colour;
         }
-        out.push_back(RenderOne(colour));
+        out.push_back(RenderOne(colour, backing));
     }
     return out;
 }
 
-std::shared_ptr<Texture2D> JerseyTextureManager::RenderOne(Color colour) {
-    const int w = jerseyRT ? jerseyRT->width() : defaultWidth;
-    const int h = jerseyRT ? jerseyRT->height() : defaultHeight;
+std::shared_ptr<Texture2D> JerseyTextureManager::RenderOne(Color colour, const Texture2D& backing) {
+    const int w = backing.width();
+    const int h = backing.height();
     auto tex = std::make_shared<Texture2D>(w, h, false);
     tex->name = "Jersey";
     tex->wrapMode = TextureWrapMode::Clamp;
-    if (jerseyRT && jerseyCamera) {
-        jerseyCamera->targetTexture = jerseyRT;
-        jerseyCamera->Render();
-        RenderTexture::SetActive(jerseyRT);
-        tex->ReadPixels(Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), 0, 0);
-        RenderTexture::SetActive(nullptr);
-    } else {
-        tex->Fill(Color::clear());
-    }
+    tex->SetPixels32(backing.GetPixels32());
     // The scene's renderer draws no text, so the labels are lettered onto the copy here, where
     // the template places them: the name across the shoulders, the number large below it.
     const Color ring = RingFor(colour);

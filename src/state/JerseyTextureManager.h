@@ -40,6 +40,10 @@ public:
     void SwapJerseyArrays();
 
 private:
-    std::vector<std::shared_ptr<Texture2D>> RenderSide(const TeamRecord& team, Color colour);
-    std::shared_ptr<Texture2D> RenderOne(Color colour);
+    // The jersey camera's picture of the template, read back (clear without a camera).
+    std::shared_ptr<Texture2D> RenderTemplate();
+    std::vector<std::shared_ptr<Texture2D>> RenderSide(const TeamRecord& team, Color colour,
+                                                       const Texture2D& backing);
+    // A copy of the template with the labels' texts lettered on.
+    std::shared_ptr<Texture2D> RenderOne(Color colour, const Texture2D& backing);
 };
