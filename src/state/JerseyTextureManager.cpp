@@ -89,20 +89,24 @@ std::vector<std::shared_ptr<Texture2D>> JerseyTextureManager::RenderSide(const T
     std::vector<std::shared_ptr<Texture2D>> out;
     out.reserve(team.players.size());
     for (const PlayerRecord& player : team.players) {
+        const std::string name = GameState::ToUpperCase(player.shortName);
+        const std::string number = player.jersey.value_or("");
         if (nameText) {
-            nameText->text = GameState::ToUpperCase(player.shortName);
+            nameText->text = name;
             nameText->color = colour;
         }
         if (numberText) {
-            numberText->text = player.jersey.value_or("");
+            numberText->text = number;
             numberText->color = colour;
         }
-        out.push_back(RenderOne(colour, backing));
+        out.push_back(RenderOne(name, number, colour, backing));
     }
     return out;
 }
 
-std::shared_ptr<Texture2D> JerseyTextureManager::RenderOne(Color colour, const Texture2D& backing) {
+std::shared_ptr<Texture2D> JerseyTextureManager::RenderOne(const std::string& name,
+                                                           const std::string& number, Color colour,
+                                                           const Texture2D& backing) {
     const int w = backing.width();
     const int h = backing.height();
     auto tex = std::make_shared<Texture2D>(w, h, false);
@@ -112,8 +116,6 @@ std::shared_ptr<Texture2D> JerseyTextureManager::RenderOne(Color colour, const T
     // The scene's renderer draws no text, so the labels are lettered onto the copy here, where
     // the template places them: the name across the shoulders, the number large below it.
     const Color ring = RingFor(colour);
-    const std::string name = nameText ? nameText->text : "";
-    const std::string number = numberText ? numberText->text : "";
     const int nameScale = PixelFont::Width(name, 2) <= w - 6 ? 2 : 1;
     PixelFont::WriteCentred(*tex, name, w / 2, h / 5, nameScale, colour, ring);
     const int numberScale =

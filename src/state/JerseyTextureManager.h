@@ -45,5 +45,6 @@ private:
     std::vector<std::shared_ptr<Texture2D>> RenderSide(const TeamRecord& team, Color colour,
                                                        const Texture2D& backing);
     // A copy of the template with the labels' texts lettered on.
-    std::shared_ptr<Texture2D> RenderOne(Color colour, const Texture2D& backing);
+    std::shared_ptr<Texture2D> RenderOne(const std::string& name, const std::string& number,
+                                         Color colour, const Texture2D& backing);
 };
