@@ -23,9 +23,11 @@ constexpr int kBowlerJerseySlot = 1;
 constexpr int kKeeperJerseySlot = 1;
 constexpr int kHairSlot = 2;
 
-// The jersey at `slot`, or null (logged) when the squad has none there.
+// The jersey at `slot`, or null when the squad has none there (logged; before any jerseys are
+// made, as in a scene that bowls without starting an innings, quietly).
 std::shared_ptr<Texture> JerseyAt(const std::vector<std::shared_ptr<Texture2D>>& jerseys, int slot,
                                   const char* who) {
+    if (jerseys.empty()) return nullptr;
     if (slot < 0 || slot >= static_cast<int>(jerseys.size())) {
         Debug::LogWarning(std::string("No jersey texture for the ") + who + " (slot " +
                           std::to_string(slot) + ")");

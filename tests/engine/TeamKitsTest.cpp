@@ -131,13 +131,22 @@ TEST_F(TeamKitsTest, MissingSlotsAndJerseysAreLoggedAndSkipped) {
     engine->UpdateBowlerHair();
     EXPECT_EQ(logs.Count("Invalid jersey material index for bowler!"), 1);
 
-    // No jerseys made yet and a bowler index past the squad: nothing set, nothing broken.
-    jerseys->bowlingTeamJerseys.clear();
-    GameState::CurrentBowlerIndex = 40;
+    // A bowler index past the squad: logged, his figures keep what they wore.
+    engine->GenerateJerseyTextures();
     engine->UpdateBowlingSideJersey();
+    GameState::CurrentBowlerIndex = 40;
+    logs.Clear();
+    engine->UpdateBowlingSideJersey();
+    EXPECT_EQ(Overlay(s.bowlerSkinRenderer, 1), Bowling(0));
+    EXPECT_EQ(logs.Count("No jersey texture for the bowler (slot 40)"), 1);
+
+    // Before any jerseys are made nothing is set and nothing is reported per ball.
+    jerseys->battingTeamJerseys.clear();
+    s.batsmanSkinRenderer->GetMaterial(0)->SetTexture("_OverlayMap", nullptr);
+    logs.Clear();
     engine->ApplyTeamJerseys();
-    EXPECT_EQ(Overlay(s.bowlerSkinRenderer, 1), nullptr);
-    EXPECT_GT(logs.Count("No jersey texture"), 0);
+    EXPECT_EQ(Overlay(s.batsmanSkinRenderer, 0), nullptr);
+    EXPECT_EQ(logs.Count(LogLevel::Warning), 0);
 }
 
 }  // namespace
