@@ -21,6 +21,7 @@ class Animation;
 class Camera;
 class GameObject;
 class Image;
+class JerseyTextureManager;
 class Renderer;
 class ReplayCameraMovement;
 class SphereCollider;
@@ -172,6 +173,7 @@ struct EngineScene {
 
     // ---- [Kits] -------------------------------------------------------------------------------
     std::vector<std::shared_ptr<Texture>> bowlerHairsSkins;
+    Ref<JerseyTextureManager> jerseyTextureManager;
 
     // ======== Taken at creation, from the references above ====================================
 

@@ -1,34 +1,32 @@
-// Flag tiles.
+// Flag pictures, or tiles where a team has none.
 #include "frontend/FlagView.h"
 
-#include <cctype>
-
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "state/FlagManager.h"
 #include "state/Records.h"
+#include "state/TeamColour.h"
 
 namespace {
 
-// Six hex digits; anything else gives the menus' deep blue.
+// The team's colour; white (no colour given) would hide the white label, so it gives the menus'
+// deep blue.
 Color TileColour(const std::string& hex) {
-    if (hex.size() != 6 || hex == "FFFFFF") return {0.11f, 0.25f, 0.48f, 1.0f};
-    unsigned value = 0;
-    for (char c : hex) {
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return {0.11f, 0.25f, 0.48f, 1.0f};
-        value = value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c))
-                                                       ? c - '0'
-                                                       : std::toupper(c) - 'A' + 10);
-    }
-    return {static_cast<float>((value >> 16) & 0xff) / 255.0f,
-            static_cast<float>((value >> 8) & 0xff) / 255.0f,
-            static_cast<float>(value & 0xff) / 255.0f, 1.0f};
+    const Color c = TeamColour::Parse(hex);
+    return c == Color::white() ? Color{0.11f, 0.25f, 0.48f, 1.0f} : c;
 }
 
 }  // namespace
 
 void FlagView::Show(const std::string& abbreviation, const std::string& hexColour) {
-    if (tile) tile->color = TileColour(hexColour);
-    if (label) label->text = abbreviation;
+    auto* flags = FlagManager::Instance();
+    auto picture = flags ? flags->SearchByName(abbreviation) : nullptr;
+    if (tile) {
+        tile->sprite = picture;
+        tile->color = picture ? Color::white() : TileColour(hexColour);
+    }
+    if (label) label->text = picture ? "" : abbreviation;
 }
 
 void FlagView::Show(const TeamRecord& team) {

@@ -1,5 +1,5 @@
-// A team's or country's flag as the menus show it until flag pictures exist: the abbreviation
-// on a tile of the team's colour.
+// A team's or country's flag as the panels show it: the scene's flag picture of the
+// abbreviation, else the abbreviation on a tile of the team's colour.
 #pragma once
 
 #include <string>

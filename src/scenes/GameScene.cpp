@@ -37,6 +37,8 @@
 #include "scenes/MatchCanvas.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SceneShapes.h"
+#include "scenes/TeamPictures.h"
+#include "state/JerseyTextureManager.h"
 
 namespace {
 using SceneParts::Actor;
@@ -267,7 +269,8 @@ void BuildActors(EngineScene& e, const GameSceneLayout& layout, Transform* root)
                          {{21, 0, 8.73f}, 270}, p);
     e.sideUmpireSkinRenderer = e.sideUmpire->GetComponent<SkinnedMeshRenderer>();
 
-    e.fielder10 = Actor(layout, "Fielder10", PlayerRole::Fielder, layout.fieldingKit, "fielder",
+    // Built as a bowler: he wears the bowler's jersey and hair in the bowler's material slots.
+    e.fielder10 = Actor(layout, "Fielder10", PlayerRole::Bowler, layout.fieldingKit, "fielder",
                         {{0.31f, 0, -3.39f}, 0}, p);
     // The bowler in his follow-through: his clips at the stumps are the bowler's own (the run-ups
     // are left out, their events belong to the bowler).
@@ -284,6 +287,7 @@ void BuildActors(EngineScene& e, const GameSceneLayout& layout, Transform* root)
 GameEngine* GameScene::Build(const GameSceneOptions& options) {
     Runtime& rt = Runtime::Get();
     rt.BeginBuild();
+    TeamPictures::AddFlags(nullptr);
     GroundLayout groundLayout = GroundLayout::Load();
     GameSceneLayout layout = GameSceneLayout::Load();
     GroundBuilder::Result ground = GroundBuilder::Build(groundLayout);
@@ -320,6 +324,9 @@ GameEngine* GameScene::Build(const GameSceneOptions& options) {
     e.boardCollider = boards;
 
     BuildActors(e, layout, root);
+    e.bowlerHairsSkins = TeamPictures::BowlerHairs();
+    e.jerseyTextureManager = TeamPictures::AddJerseys(root);
+    TeamPictures::AddKits(root);
     BuildFielders(e, layout, root);
     BuildBallAndMarks(e, layout, root);
     BuildLimits(e, layout, root);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/PixelFont.h"
 #include "platform/render/Texture2D.h"
 
 namespace {
@@ -105,57 +106,6 @@ std::shared_ptr<Texture2D> GroundTextures::BigScreenDefault() {
     return tex;
 }
 
-namespace {
-// Capital letters five pixels wide and seven high, a row a string, top row first.
-struct Glyph {
-    char letter;
-    const char* rows[7];
-};
-constexpr Glyph glyphs[] = {
-    {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
-    {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
-    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
-    {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."}},
-    {'I', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "#####"}},
-    {'N', {"#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"}},
-    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-    {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
-    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
-    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
-    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-};
-
-const Glyph* GlyphFor(char c) {
-    for (const Glyph& g : glyphs)
-        if (g.letter == c) return &g;
-    return nullptr;  // a space
-}
-
-// Writes `text` centred on the line whose middle is `centreY` (from the top), `scale` pixels a
-// font pixel.
-void WriteCentred(Texture2D& tex, const char* text, int centreY, int scale, Color ink) {
-    const int n = static_cast<int>(std::strlen(text));
-    const int advance = 6 * scale;
-    const int left = (tex.width() - (n * advance - scale)) / 2;
-    const int top = centreY - 7 * scale / 2;
-    for (int i = 0; i < n; ++i) {
-        const Glyph* g = GlyphFor(text[i]);
-        if (!g) continue;
-        for (int row = 0; row < 7; ++row)
-            for (int col = 0; col < 5; ++col) {
-                if (g->rows[row][col] != '#') continue;
-                for (int dy = 0; dy < scale; ++dy)
-                    for (int dx = 0; dx < scale; ++dx) {
-                        const int x = left + i * advance + col * scale + dx;
-                        const int y = tex.height() - 1 - (top + row * scale + dy);
-                        if (x >= 0 && y >= 0 && x < tex.width() && y < tex.height())
-                            tex.SetPixel(x, y, ink);
-                    }
-            }
-    }
-}
-}  // namespace
-
 std::shared_ptr<Texture2D> GroundTextures::BigScreenVerdict(Verdict verdict) {
     const int w = 128, h = 72;
     auto tex = std::make_shared<Texture2D>(w, h);
@@ -172,13 +122,13 @@ std::shared_ptr<Texture2D> GroundTextures::BigScreenVerdict(Verdict verdict) {
             tex->SetPixel(x, y, c);
         }
     if (verdict == Verdict::pending) {
-        WriteCentred(*tex, "DECISION", 26, 2, Color::white());
-        WriteCentred(*tex, "PENDING", 46, 2, Color::white());
+        PixelFont::WriteCentred(*tex, "DECISION", w / 2, 26, 2, Color::white());
+        PixelFont::WriteCentred(*tex, "PENDING", w / 2, 46, 2, Color::white());
     } else {
         const char* text = verdict == Verdict::out ? "OUT" : "NOT OUT";
         const int n = static_cast<int>(std::strlen(text));
         const int scale = std::min(4, (w - 10) / (6 * n - 1));  // as large as fits the frame
-        WriteCentred(*tex, text, 36, scale, Color::white());
+        PixelFont::WriteCentred(*tex, text, w / 2, 36, scale, Color::white());
     }
     tex->Apply();
     return tex;

@@ -24,6 +24,7 @@
 #include "scenes/RewardScreens.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/StoreScreens.h"
+#include "scenes/TeamPictures.h"
 #include "scenes/TossScreen.h"
 #include "services/AdLoadingPanel.h"
 #include "state/LoadTeamData.h"
@@ -233,6 +234,7 @@ void BuildLoadingScreen(HomePanel*) {
 }  // namespace
 
 HomePanel* HomeScene::Build() {
+    TeamPictures::AddFlags(nullptr);
     GameObject::Create("BackNavigation")->AddComponent<BackNavigation>();
     GameObject::Create("LoadTeamData")->AddComponent<LoadTeamData>();
     AdLoadingPanel::Create();

@@ -4,10 +4,15 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "engine/EngineScene.h"
+#include "engine/GameEngine.h"
 #include "platform/app/QualitySettings.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -25,7 +30,14 @@
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/GlShaders.h"
 #include "platform/sdl/GlTextureCache.h"
+#include "scenes/PlayerBuilder.h"
 #include "scenes/SceneShapes.h"
+#include "scenes/TeamPictures.h"
+#include "state/GameState.h"
+#include "state/JerseyTextureManager.h"
+#include "state/KitContainer.h"
+#include "state/TeamColour.h"
+#include "support/DeliveryHarness.h"
 #include "support/RuntimeTest.h"
 
 namespace {
@@ -356,6 +368,171 @@ TEST_F(GlRendererTest, EachQualityLevelDrawsAFrame) {
             EXPECT_LT(shaded.g, open.g * 0.8);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
+}
+
+// Two sides' figures seen from behind, each in the kit made from its colour, with the jersey
+// backs made through the jersey camera on this context. The picture is written to the test's
+// temporary folder (its path is printed) to be looked at.
+TEST_F(GlRendererTest, KitsAndJerseyBacksShowOnTheFigures) {
+    GameState::Reset();
+    GameState::teams.assign(2, TeamRecord{});
+    const char* colours[] = {"0B6E3A", "1F4FA3"};
+    const char* names[] = {"Mufri", "Kulote"};
+    for (int t = 0; t < 2; ++t) {
+        TeamRecord& team = GameState::teams[static_cast<size_t>(t)];
+        team.color = colours[t];
+        team.players.resize(11);
+        for (int i = 0; i < 11; ++i) {
+            team.players[static_cast<size_t>(i)].shortName = names[t];
+            team.players[static_cast<size_t>(i)].jersey = std::to_string(7 + i);
+        }
+    }
+    GameState::BattingTeamIndex = 0;
+    GameState::BowlingTeamIndex = 1;
+    JerseyTextureManager* jerseys = TeamPictures::AddJerseys(nullptr);
+    jerseys->GenerateJerseyTextures();
+    ASSERT_EQ(jerseys->battingTeamJerseys.size(), 11u);
+
+    struct Figure {
+        PlayerRole role;
+        int team;
+        float x;
+        Color32 shirt;
+    };
+    const Figure figures[] = {{PlayerRole::Batsman, 0, -0.45f, {11, 110, 58, 255}},
+                              {PlayerRole::Fielder, 1, 0.45f, {31, 79, 163, 255}}};
+    auto rt = std::make_shared<RenderTexture>(320, 240);
+    auto* cam =
+        SceneShapes::Empty("Camera", nullptr, {0, 1.35f, -2.6f}, {6, 0, 0})->AddComponent<Camera>();
+    cam->fieldOfView = 40;
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color{0.55f, 0.7f, 0.9f, 1};
+    cam->targetTexture = rt;
+    Sun({50, 20, 0});
+    std::vector<Vector3> backs;
+    for (const Figure& f : figures) {
+        const TeamRecord& team = GameState::teams[static_cast<size_t>(f.team)];
+        GameObject* go =
+            PlayerBuilder::Build("Figure", f.role, TeamPictures::KitFor(TeamColour::Of(team)));
+        go->transform->localPosition = {f.x, 0, 0};
+        const auto& side = f.team == 0 ? jerseys->battingTeamJerseys : jerseys->bowlingTeamJerseys;
+        go->GetComponent<SkinnedMeshRenderer>()->GetMaterial(0)->SetTexture("_OverlayMap", side[3]);
+        backs.push_back(go->transform->Find("pelvis/spine/chest")->position() +
+                        Vector3{0, 0.11f, -0.13f});
+    }
+    cam->Render();
+    RenderTexture::SetActive(rt);
+    Texture2D picture(320, 240, false);
+    picture.ReadPixels(Rect(0, 0, 320, 240), 0, 0);
+    RenderTexture::SetActive(nullptr);
+    const auto& px = picture.GetPixels32();
+
+    std::vector<unsigned char> rgb;
+    for (int y = 239; y >= 0; --y)
+        for (int x = 0; x < 320; ++x)
+            for (uint8_t c :
+                 {px[static_cast<size_t>(y) * 320 + x].r, px[static_cast<size_t>(y) * 320 + x].g,
+                  px[static_cast<size_t>(y) * 320 + x].b})
+                rgb.push_back(c);
+    const std::string file = ::testing::TempDir() + "team_kits.png";
+    if (stbi_write_png(file.c_str(), 320, 240, 3, rgb.data(), 320 * 3))
+        std::printf("picture: %s\n", file.c_str());
+
+    // On each back: the lettering's light ring on the shoulders, and below it, away from the
+    // letters, the shirt in its side's hue (the kit still showing where a jersey is laid over).
+    auto count = [&](Vector3 world, int halfW, int halfH, auto test) {
+        const Vector3 s = cam->WorldToScreenPoint(world);
+        int n = 0;
+        for (int y = static_cast<int>(s.y) - halfH; y <= static_cast<int>(s.y) + halfH; ++y)
+            for (int x = static_cast<int>(s.x) - halfW; x <= static_cast<int>(s.x) + halfW; ++x)
+                n += test(px[static_cast<size_t>(std::clamp(y, 0, 239)) * 320 +
+                             static_cast<size_t>(std::clamp(x, 0, 319))]);
+        return n;
+    };
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "batting side" : "fielding side");
+        const bool greenSide = i == 0;
+        auto shirt = [&](Color32 p) {
+            return greenSide ? p.g > p.r + 20 && p.g > p.b + 10 : p.b > p.r + 30 && p.b > p.g + 20;
+        };
+        auto light = [](Color32 p) { return p.r > 170 && p.g > 170 && p.b > 170; };
+        EXPECT_GT(count(backs[i], 14, 10, light), 15);
+        EXPECT_EQ(count(backs[i] + Vector3{0, -0.17f, 0.01f}, 4, 2, shirt), 45);
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    GameState::teams.clear();
+}
+
+// The match scene as an innings starts, PAK bowling to IND: the fielders in the green kit, the
+// batsmen in the blue one, and the keeper's back (from behind him) showing his jersey. The
+// picture is written to the test's temporary folder to be looked at.
+TEST_F(GlRendererTest, TheMatchSceneDressesBothSidesWithJerseyBacks) {
+    DeliveryHarness ball(DeliverySetUp{.seed = 5});  // the user's side (team 0) bowls
+    const char* abbr[] = {"PAK", "IND"};
+    const char* colours[] = {"0B6E3A", "1F4FA3"};
+    for (int t = 0; t < 2; ++t) {
+        TeamRecord& team = GameState::teams[static_cast<size_t>(t)];
+        team.abbr = abbr[t];
+        team.color = colours[t];
+        for (size_t i = 0; i < team.players.size(); ++i) {
+            team.players[i].shortName = t == 0 ? "Kabbari" : "Kulote";
+            team.players[i].jersey = std::to_string(10 + i);
+        }
+        team.players[5].isKeeper = true;
+        // As the scene makes them for the teams it finds loaded.
+        auto kit = PlayerBuilder::MakeKitTexture(TeamPictures::KitFor(TeamColour::Of(team)));
+        kit->name = abbr[t];
+        KitContainer::Instance()->kits.push_back(kit);
+    }
+    GameEngine* e = ball.engine;
+    e->NewInnings();
+    e->UpdateBowlingSideJersey();
+    e->UpdateBowlerHair();
+    ball.Bowl();
+    ball.Frames(1);
+
+    Camera* cam = e->scene.mainCamera.get();
+    cam->transform->SetPosition({0.6f, 1.7f, 27});
+    cam->transform->LookAt(Vector3{0.2f, 1.1f, 12});
+    cam->fieldOfView = 18;
+    auto rt = std::make_shared<RenderTexture>(640, 360);
+    cam->targetTexture = rt;
+    cam->Render();
+    const auto px = All(rt);
+    std::vector<unsigned char> rgb;
+    for (int y = 359; y >= 0; --y)
+        for (int x = 0; x < 640; ++x) {
+            const Color32 p = px[static_cast<size_t>(y) * 640 + x];
+            rgb.insert(rgb.end(), {p.r, p.g, p.b});
+        }
+    const std::string file = ::testing::TempDir() + "match_kits.png";
+    if (stbi_write_png(file.c_str(), 640, 360, 3, rgb.data(), 640 * 3))
+        std::printf("picture: %s\n", file.c_str());
+
+    auto count = [&](Vector3 world, int half, auto test) {
+        const Vector3 s = cam->WorldToScreenPoint(world);
+        int n = 0;
+        for (int y = static_cast<int>(s.y) - half; y <= static_cast<int>(s.y) + half; ++y)
+            for (int x = static_cast<int>(s.x) - half; x <= static_cast<int>(s.x) + half; ++x)
+                n += test(px[static_cast<size_t>(std::clamp(y, 0, 359)) * 640 +
+                             static_cast<size_t>(std::clamp(x, 0, 639))]);
+        return n;
+    };
+    auto green = [](Color32 p) { return p.g > p.r + 20 && p.g > p.b + 10; };
+    auto blue = [](Color32 p) { return p.b > p.r + 30 && p.b > p.g + 20; };
+    // The back is turned from the sun: the white ring shows as a neutral grey there.
+    auto grey = [](Color32 p) {
+        const int hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
+        return hi > 45 && hi - lo < 18;
+    };
+    const Vector3 keeperBack =
+        e->scene.wicketKeeper->transform->FindDeep("chest")->position() + Vector3{0, 0.11f, 0.13f};
+    EXPECT_GT(count(keeperBack, 8, grey), 15);  // the number's ring
+    EXPECT_GT(count(keeperBack + Vector3{0, -0.19f, 0}, 2, green), 20);
+    const Vector3 batsman = e->scene.batsman->transform->FindDeep("chest")->position();
+    EXPECT_GT(count(batsman, 2, blue), 15);
+    cam->targetTexture = nullptr;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace

@@ -284,15 +284,16 @@ void GlRenderer::BindMaterial(const Material& m, float alpha) {
     boundAlpha = alpha;
     Color c = m.color();
     glUniform4f(su.color, c.r, c.g, c.b, c.a * alpha);
+    // Both looked up before either is bound: a look-up that uploads binds on the active unit.
     auto tex = m.mainTexture();
     unsigned id = tex ? textures.Get(*tex, TextureFrame()) : 0;
+    auto overlay = m.GetTexture("_OverlayMap");
+    unsigned oid = overlay ? textures.Get(*overlay, TextureFrame()) : 0;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id ? id : whiteTexture);
     glUniform1f(su.hasTex, id ? 1.0f : 0.0f);
     glUniform4f(su.texST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                 m.mainTextureOffset.y);
-    auto overlay = m.GetTexture("_OverlayMap");
-    unsigned oid = overlay ? textures.Get(*overlay, TextureFrame()) : 0;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, oid ? oid : whiteTexture);
     glUniform1f(su.hasOverlay, oid ? 1.0f : 0.0f);
