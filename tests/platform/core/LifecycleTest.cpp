@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -248,7 +249,9 @@ TEST_F(Lifecycle, UpdatesKeepObjectOrderWhileStepLessComponentsAreSkipped) {
 TEST_F(Lifecycle, AComponentDestroyedMidFrameIsNotUpdatedAgain) {
     Hooks* a = Make("a");
     Hooks* b = Make("b");
-    a->onUpdate = [b](Hooks&) { Object::Destroy(b->gameObject); };
+    a->onUpdate = [b, done = false](Hooks&) mutable {
+        if (!std::exchange(done, true)) Object::Destroy(b->gameObject);
+    };
     Frames(1);
     events.clear();
     Frames(2);
