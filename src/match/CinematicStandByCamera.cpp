@@ -17,6 +17,7 @@ void CinematicStandByCamera::RotateStandbyCam() {
                            [turned](float yaw) {
                                turned->SetEulerAngles({0.0f, yaw, 0.0f});
                            })
+                    .SetEase(Ease::Linear)  // an even turn, not a settling one
                     .SetLoops(-1, true)
                     .SetRealtime();
 }
