@@ -107,6 +107,9 @@ void Replays::PlaceReplayCameras() {
     GameEngine& e = engine;
     EngineScene& s = e.scene;
     replayCameraMode = "lookAt";
+    // A replay whose camera does not glide films from the camera's own place, not from where
+    // the last replay's chase left it.
+    s.replayCamera->transform->SetPosition(s.replayCameraInitialPosition);
     Transform* controller = s.replayController->transform;
     controller->SetYaw(0.0f);
     if (s.replayCameraMovement) s.replayCameraMovement->SetEnabled(false);
