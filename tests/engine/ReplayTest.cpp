@@ -95,6 +95,7 @@ TEST_F(ReplayTest, ASeededReplayShowsWhatTheLiveBallDidAndReportsNothingMore) {
         }
         EXPECT_EQ(replay.reachedRope, live.reachedRope) << seed;
         EXPECT_EQ(e.action, BallAction::idle) << seed;
+        e.SkipReplay();  // a tap that comes as the replay ends
         EXPECT_EQ(e.cycle.reported, report) << seed;
         EXPECT_EQ(log.Count("already reported"), 0) << seed;
     }
