@@ -13,6 +13,7 @@
 #include "engine/Running.h"
 #include "engine/ShotPlay.h"
 #include "engine/StruckBall.h"
+#include "match/BallReplayRecorder.h"
 #include "match/ReplayCameraMovement.h"
 #include "platform/core/Debug.h"
 #include "platform/render/Camera.h"
@@ -184,6 +185,19 @@ TEST_F(ReplayTest, SkippingARunningReplayEndsItWithoutASecondReport) {
     EXPECT_EQ(e.scene.ball->transform->position(), e.scene.ballInitialPosition);
     EXPECT_EQ(e.cycle.reported, report);
     EXPECT_EQ(log.Count("already reported"), 0);
+}
+
+// A recorder left on by one ball stops, its recording gone, when the next ball is bowled.
+TEST_F(ReplayTest, TheNextBallStopsARecorderLeftOn) {
+    DeliveryHarness b({.seed = 107, .userBats = true});
+    auto* recorder = BallReplayRecorder::Instance();
+    ASSERT_TRUE(recorder);
+    recorder->canRecord = true;
+    b.Frames(10);
+    EXPECT_FALSE(recorder->positions.empty());
+    b.Bowl();
+    EXPECT_FALSE(recorder->canRecord);
+    EXPECT_TRUE(recorder->positions.empty());
 }
 
 // During a review only the delivery is bowled again: the cameras stay as they are.
