@@ -27,8 +27,7 @@
 #include "state/BallResult.h"
 #include "state/GameState.h"
 
-// ---- Starting a replay
-// ---------------------------------------------------------------------------
+// ---- Starting a replay -------------------------------------------------------------------------
 
 void Replays::ShowReplay() {
     GameEngine& e = engine;
@@ -164,8 +163,7 @@ void Replays::PlaceReplayCamerasForSide(float side) {
     }
 }
 
-// ---- Filming it
-// ----------------------------------------------------------------------------------
+// ---- Filming it --------------------------------------------------------------------------------
 
 void Replays::UpdateReplayCamera() {
     GameEngine& e = engine;
@@ -198,8 +196,7 @@ void Replays::UpdateReplayCamera() {
     }
 }
 
-// ---- Ending it
-// -----------------------------------------------------------------------------------
+// ---- Ending it ---------------------------------------------------------------------------------
 
 void Replays::HideReplay() {
     GameEngine& e = engine;

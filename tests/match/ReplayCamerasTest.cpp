@@ -32,8 +32,7 @@ protected:
     static bool Near(Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-4f; }
 };
 
-// ---- the ball recorder
-// ---------------------------------------------------------------------------
+// ---- the ball recorder -------------------------------------------------------------------------
 
 class BallRecorderTest : public ReplayCamerasTest {
 protected:
@@ -132,8 +131,7 @@ TEST_F(ReplayCamerasTest, TheChaseCameraRisesAboveItsTargetUnlessTheEngineHoldsI
     }
 }
 
-// ---- the boundary camera
-// -------------------------------------------------------------------------
+// ---- the boundary camera -----------------------------------------------------------------------
 
 class BoundaryCameraTest : public ReplayCamerasTest {
 protected:
@@ -199,7 +197,7 @@ TEST_F(BoundaryCameraTest, AtTheRopeTheCameraNeitherTurnsNorMoves) {
     EXPECT_EQ(cam->moveTween.Data(), move);
 }
 
-// ---- the standby camera and the parent-ignoring object ------------------------------------------
+// ---- the standby camera and the parent-ignoring object -----------------------------------------
 
 TEST_F(ReplayCamerasTest, TheStandbyCameraTurnsOnceAtATimeOnRealTime) {
     GameObject* pivot = GameObject::Create("StandbyPivot");
