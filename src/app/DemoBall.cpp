@@ -1,7 +1,8 @@
 // The ball demo: two invented sides, the match scene, and a component that bowls real
 // deliveries of every bowler type from both sides of the wicket, by the computer and by a
 // scripted user, printing a "delivery ..." line for each once the ball is over: its runs, the
-// fielder who gathered it, whether it was caught and how a batsman was out.
+// fielder who gathered it, whether it was caught and how a batsman was out; a four, six or
+// wicket is then replayed.
 #include "app/DemoBall.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "engine/BowlerZoom.h"
 #include "engine/Fielding.h"
 #include "engine/GameEngine.h"
+#include "engine/Replays.h"
 #include "engine/Running.h"
 #include "engine/ShotPlay.h"
 #include "engine/StruckBall.h"
@@ -134,12 +136,29 @@ public:
                     engine->InitRun(true);
                 if (const auto& r = engine->cycle.reported) {
                     Finish(*engine, v, ResultText(*r));
+                    // A four, a six or a wicket is shown again, as the match shows it after
+                    // its banner.
+                    if (r->isBoundary || r->isWicket) {
+                        engine->ShowReplay();
+                        Advance(Step::replay);
+                    }
                 } else if (since > 60.0f) {
                     Finish(*engine, v,
                            "not ended by the engine, ball " + engine->flight.state.ballState);
                 }
                 break;
             }
+            case Step::replay:
+                // The replay ends by itself; one that runs on is skipped, as a tap would.
+                if (!engine->replays.replayMode) {
+                    std::printf("replay: ended\n");
+                    Advance(Step::done);
+                } else if (since > 30.0f) {
+                    engine->SkipReplay();
+                    std::printf("replay: skipped\n");
+                    Advance(Step::done);
+                }
+                break;
             case Step::done:
                 if (since > 0.5f) Next();
                 break;
@@ -147,7 +166,7 @@ public:
     }
 
 private:
-    enum class Step { zoom, speedLock, angleLock, runUp, flight, played, done };
+    enum class Step { zoom, speedLock, angleLock, runUp, flight, played, replay, done };
 
     static std::string ResultText(const BallResult& r) {
         if (r.isBoundary && r.validBall == 1) return r.runsScored == 6 ? "six" : "four";

@@ -23,6 +23,7 @@
 #include "engine/TeamKits.h"
 #include "engine/WicketKeeping.h"
 #include "match/AIFieldSetupController.h"
+#include "match/BallReplayRecorder.h"
 #include "match/CricketCameraController.h"
 #include "match/GameCore.h"
 #include "match/MatchPanels.h"
@@ -84,6 +85,11 @@ void BallCycle::BowlNextBall(const std::string& whoBats, const std::string& whoB
     MatchPanels::UpdateBatsmanTiming(GetBatsmanTimingZone());
 
     ClearDeliveryRecords();
+    // A recording belongs to the ball it was made of.
+    if (auto* recorder = BallReplayRecorder::Instance()) {
+        recorder->canRecord = false;
+        recorder->StopRewind();
+    }
     reported.reset();
     reportDelivered = false;
     // A run asked for during a pending no-ball signal does not carry into the next ball.

@@ -15,6 +15,7 @@
 #include "engine/Replays.h"
 #include "engine/ShotPlay.h"
 #include "engine/StruckBall.h"
+#include "match/DRSPanel.h"
 #include "match/GameCore.h"
 #include "match/MatchPanels.h"
 #include "platform/core/Debug.h"
@@ -138,7 +139,10 @@ void BallFlight::ApplySidewaysDrift() {
 // is now, so a long frame cannot carry the ball through the bat, the pads or the stumps.
 void BallFlight::CastBallAhead() {
     GameEngine& e = engine;
-    if (e.replays.replayMode) return;  // a replay takes its contact from the recording
+    if (e.replays.replayMode) {
+        MeetRecordedContact();
+        return;
+    }
     Transform* ref = e.scene.ballRayCastReferenceGOTransform;
     Vector3 to = ref->position() + ref->forward() * rayLength;
     Vector3 sweep = to - stepFrom;
@@ -150,6 +154,26 @@ void BallFlight::CastBallAhead() {
         return;
     e.contact.record.contactZ = ref->position().z;
     e.contact.OnBallContact(hit.gameObject);
+}
+
+// A replay meets what the live ball met, where it met it; the review's own replay stops at the
+// impact instead.
+void BallFlight::MeetRecordedContact() {
+    GameEngine& e = engine;
+    EngineScene& s = e.scene;
+    if (const DRSPanel* panel = DRSPanel::Instance(); panel && panel->DRSreplay) return;
+    ContactRecord& met = e.contact.record;
+    if (met.contactZ == 0.0f) return;
+    if (!(s.ballRayCastReferenceGOTransform->position().z > met.contactZ)) return;
+    const std::string& kind = met.contactKind;
+    if (kind == "connected" || kind == "catch" || kind == "picked") {
+        e.contact.OnBallContact(s.batCollider);
+    } else if (kind == "onPads") {
+        e.contact.OnBallContact(met.padCollider);
+    } else if (kind == "bowled" && met.contactZ != bowledReplayed && state.ballState != "bowled") {
+        e.contact.OnBallContact(s.stump1Collider);
+        met.contactZ = bowledReplayed;
+    }
 }
 
 WideBounds BallFlight::WideBoundsNow() const {

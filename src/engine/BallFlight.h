@@ -57,6 +57,7 @@ public:
     void BallMovement(float dt);
     void ApplySidewaysDrift();
     void CastBallAhead();
+    void MeetRecordedContact();
     void isWideBall();
     // The leg-side extreme of the batsman's feet (zero for a hand that is neither).
     Vector3 GetMaxMinPoint() const;
@@ -76,8 +77,9 @@ public:
     Vector3 stepFrom;  // the ball before the last step: the ray cast sweeps from here
 
     static constexpr float ballGroundHeight = 0.06f;
-    static constexpr float rayLength = 0.7f;     // how far ahead of the ball the cast looks
-    static constexpr float rayCastFromZ = 2.5f;  // nothing nearer the bowler is reported
+    static constexpr float rayLength = 0.7f;        // how far ahead of the ball the cast looks
+    static constexpr float rayCastFromZ = 2.5f;     // nothing nearer the bowler is reported
+    static constexpr float bowledReplayed = -1.0f;  // `contactZ` once a replay has bowled him
     static constexpr float bounceRateGrowth = 1.1f;
     static constexpr float bounceHeightDamping = 0.6f;
     static constexpr float inLineHalfWidth = 0.1f;

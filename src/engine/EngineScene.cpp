@@ -199,6 +199,9 @@ void EngineScene::TakeFromScene() {
     sideUmpireAnimation = sideUmpire->GetComponent<Animation>();
     fielder10Animation = fielder10->GetComponent<Animation>();
     replayCameraMovement = replayCamera->GetComponent<ReplayCameraMovement>();
+    // The chase runs only in replays; its camera starts each replay from its own place.
+    if (replayCameraMovement) replayCameraMovement->SetEnabled(false);
+    replayCameraInitialPosition = replayCamera->transform->position();
 
     RHBatsmanInitialPosition = RHBatsmanInitPos->transform->position();
     LHBatsmanInitialPosition = LHBatsmanInitPos->transform->position();

@@ -212,6 +212,7 @@ struct EngineScene {
     Vector3 LHBatsmanInitialPosition;
     Vector3 runnerInitialPosition;
     Vector3 mainUmpireInitialPosition;
+    Vector3 replayCameraInitialPosition;
     Vector3 wicketKeeperInitPosRHBFast;
     Vector3 wicketKeeperInitPosLHBFast;
     Vector3 wicketKeeperInitPosRHBSpin;

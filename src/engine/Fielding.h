@@ -38,7 +38,6 @@ struct FieldingState {
     Ref<GameObject> designatedCatcher;
     std::string catchClip;
     bool pickedUpInPlay = false;
-    bool limitReplayCameraHeight = false;
     float stepStartTime = 0.0f;  // a fielder's timed step (celebration, the umpire's signal)
     int catcherSlot = -1;
     int gathererSlot = -1;     // who has the ball: caught, picked up or collected at the rope

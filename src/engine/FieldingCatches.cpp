@@ -223,7 +223,7 @@ bool Fielding::CatchingTurn(int k, const std::string& st) {
         const bool passed =
             GroundDistance(s.groundCenterPoint, s.ball) > GroundDistance(s.groundCenterPoint, me);
         if (!(GroundDistance(me, s.ball) < 0.5f) && !passed) return true;
-        if (!replay) state.limitReplayCameraHeight = true;
+        if (!replay) e.replays.record.limitReplayCameraHeight = true;
         const DeliveryMarker& d = e.delivery;
         const bool notCatchable =
             d.record.overStepBall || e.cycle.lineFreeHit || !GameState::notFreeHitBall;

@@ -1,7 +1,7 @@
-// Action replays of the ball just played: the replay camera, slow motion and the stumping and
-// third-umpire run-out replays. Ending and skipping a replay are built (the skip reports a ball
-// whose report waited for its replay); the re-simulated replay itself is not in the game yet,
-// so a replay asked for ends at once, as if skipped.
+// Action replays of the ball just played: the delivery is bowled again in replay mode from its
+// recorded values, filmed by the replay camera, and ends by itself or by a skip; a skip reports a
+// ball whose report waited for its replay, once. Also the stumping and third-umpire run-out
+// replays' skips and the umpire camera before his signals.
 #pragma once
 
 #include <string>
@@ -27,7 +27,9 @@ class Replays {
 public:
     explicit Replays(GameEngine& engine) : engine(engine) {}
 
-    void UpdateReplayCamera() {}
+    // Each frame while a replay runs: the replay controller rides with the ball or the camera
+    // looks at it, by `replayCameraMode`.
+    void UpdateReplayCamera();
     void ShowReplay();
     void HideReplay();
     void SkipReplay();
@@ -43,10 +45,19 @@ public:
     // The ball is being replayed: the reset keeps the delivery's records.
     bool replayMode = false;
     std::string replayCameraMode;
+    // Degrees per second the replay controller turns while the ball is on the boundary line;
+    // drawn at each replay start.
+    float boundaryCameraTurnRate = 5.0f;
 
     static constexpr float frameTime = 0.04f;
     static constexpr int framesPerSecond = 25;
 
 private:
+    // During a review: the delivery bowled again with no camera change.
+    void ReplayDeliveryOnly();
+    void SwitchToReplayCamera();
+    void PlaceReplayCameras();
+    void PlaceReplayCamerasForSide(float s);
+
     GameEngine& engine;
 };

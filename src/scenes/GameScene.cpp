@@ -103,8 +103,10 @@ void BuildCameras(EngineScene& e, const GameSceneLayout& layout, Transform* root
     e.introCamera->gameObject->name = "camera";
 
     e.replayCamera = AddCamera(layout, "ReplayCamera", root);
-    e.replayCamera->gameObject->AddComponent<ReplayCameraMovement>();
     e.replayController = SceneShapes::Empty("ReplayController", root, {});
+    // The chase of replays trails the controller, which rides with the ball.
+    e.replayCamera->gameObject->AddComponent<ReplayCameraMovement>()->target =
+        e.replayController->transform;
     e.ultraMotionCamera = AddCamera(layout, "UltraMotionCamera", root);
 
     // The follow camera: its controller drives the camera's own object. The ball's kinematic
@@ -346,7 +348,8 @@ GameEngine* GameScene::Build(const GameSceneOptions& options) {
     auto* intro = managers->AddComponent<MatchIntroManager>();
     intro->camAnimation = introAnimation;
     intro->introCamera = e.introCamera;
-    managers->AddComponent<BallReplayRecorder>();
+    // The recorder sits on the ball: it records and plays back its own object's path.
+    e.ball->AddComponent<BallReplayRecorder>();
     if (options.withMatchController) {
         auto* core = managers->AddComponent<GameCore>();
         core->rvPopup = widgets.rvPopup;

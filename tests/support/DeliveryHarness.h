@@ -153,6 +153,9 @@ public:
         engine->shot.record.loftedShot = shot.rfind("loft", 0) == 0;
         engine->shot.batsmanAnimation = shot;
         engine->BallAngle(heading);
+        // Where the ray cast would have met the bat, so that a replay meets it there again.
+        engine->contact.record.contactZ =
+            engine->scene.ballRayCastReferenceGOTransform->position().z;
         engine->contact.OnBallContact(engine->scene.batCollider);
     }
 
