@@ -41,10 +41,6 @@
 namespace {
 using namespace DeliveryGeometry;
 
-bool UserBowls() {
-    return GameState::UserBowls();
-}
-
 bool PaceType(const std::string& type) {
     return type == "fast" || type == "medium";
 }
@@ -78,7 +74,7 @@ void DeliveryMarker::StartBowling() {
     GameEngine& e = engine;
     if (!e.sceneReady) return;
     EngineScene& s = e.scene;
-    const bool userBowls = UserBowls();
+    const bool userBowls = GameState::UserBowls();
     const bool replay = e.replays.replayMode;
     const std::string& type = e.cycle.currentBowlerType;
     if (!GameState::replayInProgress) e.pause.CanShowCountDown = true;

@@ -26,9 +26,6 @@
 #include "state/GameState.h"
 
 namespace {
-bool UserBowls() {
-    return GameState::UserBowls();
-}
 
 constexpr float mouseAimRate = 0.02f;  // marker units per pixel
 constexpr float touchAimRateX = 0.02f;
@@ -48,7 +45,7 @@ void DeliveryMarker::ChooseBowlingSpot() {
     if (!markerBaseHeight) markerBaseHeight = marker->position().y;
     marker->SetPositionY(*markerBaseHeight);
 
-    if (UserBowls()) {
+    if (GameState::UserBowls()) {
         Vector3 min = s.userBowlingMinLimit->transform->position();
         Vector3 max = s.userBowlingMaxLimit->transform->position();
         marker->SetPositionX(Random::Range(min.x, max.x));
@@ -122,7 +119,7 @@ void DeliveryMarker::ShowFullTossSpot(bool show) {
 
 void DeliveryMarker::HandleUserBowlingAim() {
     GameEngine& e = engine;
-    if (!UserBowls() || !e.pause.state.aimInputEnabled || Time::timeScale < 1.0f) return;
+    if (!GameState::UserBowls() || !e.pause.state.aimInputEnabled || Time::timeScale < 1.0f) return;
     ShotState& keys = e.shot.state;
     struct Arrow {
         KeyCode key;

@@ -25,11 +25,9 @@ int AIFieldSetupController::SectorOf(float angle) {
 }
 
 bool AIFieldSetupController::IsLongFielderInAngle(float angle) const {
-    // The user's field is in force while the computer bats against him.
-    const bool userField = !GameState::computerPlaysBothSides &&
-                           GameState::BattingTeamIndex == GameState::opponentTeamIndex;
-    const int set =
-        userField ? GameState::fielderChangeIndex : GameState::computerFielderChangeIndex;
+    // The user's field is in force while he bowls.
+    const int set = GameState::UserBowls() ? GameState::fielderChangeIndex
+                                           : GameState::computerFielderChangeIndex;
     const int pattern = std::clamp(set - 1, 0, static_cast<int>(fieldPatterns.size()) - 1);
     return fieldPatterns[static_cast<std::size_t>(pattern)]
                         [static_cast<std::size_t>(SectorOf(angle))] == '1';

@@ -18,9 +18,6 @@
 #include "state/GameState.h"
 
 namespace {
-bool UserBowls() {
-    return GameState::UserBowls();
-}
 bool SpinStyle(int style) {
     return style == 1 || style == 2;
 }
@@ -60,7 +57,7 @@ void BowlingControls::Hide(bool hide) {
     }
     MatchPanels::HidePauseMenu(true);
     if (Panel) Panel->SetActive(true);
-    if (Lengths) Lengths->SetActive(UserBowls());
+    if (Lengths) Lengths->SetActive(GameState::UserBowls());
 }
 
 int BowlingControls::BowlerStyle() {
@@ -90,7 +87,7 @@ void BowlingControls::ActivateBowlingControls() {
     if (auto* core = GameCore::Instance()) core->CanPauseGame = true;
     PrepareBowlingHud();
     if (auto* engine = GameEngine::Instance()) engine->ShowAllPlayers();
-    if (!UserBowls()) {  // the computer bowls
+    if (!GameState::UserBowls()) {  // the computer bowls
         swingIndex = 2;
         if (Random::Range(0.0f, 10.0f) > 5.0f) swingIndex = Random::Range(0, 5);
         ShowSwingSprite();
@@ -165,7 +162,7 @@ Routine BowlingControls::SwingSelectorRoutine() {
 }
 
 void BowlingControls::InitAngleOMeter() {
-    if (!UserBowls()) {  // the computer bowls
+    if (!GameState::UserBowls()) {  // the computer bowls
         PickComputerSpinAngle();
         return;
     }
@@ -197,7 +194,7 @@ void BowlingControls::LockSpeed() {
         core->LockSpeed();
     else if (auto* engine = GameEngine::Instance())
         engine->BlockBowlerSideChange();
-    const bool userBowls = UserBowls();
+    const bool userBowls = GameState::UserBowls();
     if (userBowls) speedLevel = UserSpeedLevel(GetArrowPos());
     GameState::userBowlSpeed = speedLevel;
     lockStage = 1;

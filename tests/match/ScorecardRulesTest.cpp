@@ -247,12 +247,14 @@ TEST(FieldSectorTest, AnyHeadingNamesOneSector) {
 TEST_F(FieldStepTest, ADeepFielderStandsWhereTheFieldInForceHasOne) {
     auto* planner = GameObject::Create("Planner")->AddComponent<AIFieldSetupController>();
     GameState::opponentTeamIndex = 1;
-    GameState::BattingTeamIndex = 1;    // the computer bats: the user's field is in force
+    GameState::BattingTeamIndex = 1;  // the computer bats: the user's field is in force
+    GameState::BowlingTeamIndex = 0;
     GameState::fielderChangeIndex = 1;  // "010010000000"
     EXPECT_TRUE(planner->IsLongFielderInAngle(45));
     EXPECT_TRUE(planner->IsLongFielderInAngle(-225));  // the same heading a turn earlier
     EXPECT_FALSE(planner->IsLongFielderInAngle(0));
-    GameState::BattingTeamIndex = 0;            // the user bats: the computer's field
+    GameState::BattingTeamIndex = 0;  // the user bats: the computer's field
+    GameState::BowlingTeamIndex = 1;
     GameState::computerFielderChangeIndex = 0;  // before any choice: the first pattern
     EXPECT_TRUE(planner->IsLongFielderInAngle(130));
     GameState::computerFielderChangeIndex = 12;  // "111100000001"
