@@ -28,6 +28,28 @@ namespace {
 constexpr float step = 1.0f / 60.0f;
 constexpr int frameBound = 2 * 60 * 60 * 60;  // two hours of game time
 
+struct Played {
+    int frames = -1;  // -1: the match never ended
+    double gameSeconds = 0;
+};
+
+// A fresh runtime, the demo's scene loaded from `seed`, and frames until the match has a
+// result, counted after the load.
+Played PlayToResult(const char* scene, uint32_t seed) {
+    Runtime::Get().Reset();
+    Random::InitState(seed);
+    SceneManager::LoadScene(scene);
+    Runtime::Get().Frame(step);  // the scene switch lands at the first frame's end
+    const float start = Time::time;
+    int frames = 0;
+    while (!GameState::matchFinished && !Runtime::Get().quitRequested() && frames < frameBound) {
+        Runtime::Get().Frame(step);
+        ++frames;
+    }
+    if (!GameState::matchFinished) return {};
+    return {frames, Time::time - start};
+}
+
 // Which share of the frame a timed call belongs to.
 std::string ShareOf(const Component* owner, const char* section) {
     const std::string name = section;
@@ -55,34 +77,20 @@ void BM_ComputerMatch(benchmark::State& state) {
     uint32_t seed = static_cast<uint32_t>(state.range(0));
     // First a match profiled for the shares, apart from the timed one (the profiler's clock
     // reads would skew it); it also loads the clips and pictures the timed match then finds.
-    Runtime::Get().Reset();
-    Random::InitState(seed);
     Runtime::Get().SetProfiler([&](const Component* owner, const char* section, double s) {
         shares[ShareOf(owner, section)] += s;
         profiledSeconds += s;
     });
-    SceneManager::LoadScene(scene);
-    for (int i = 0; i < frameBound && !GameState::matchFinished; ++i)
-        Runtime::Get().Frame(step);
+    PlayToResult(scene, seed);
     Runtime::Get().SetProfiler(nullptr);
     for (auto _ : state) {
-        Runtime::Get().Reset();
-        Random::InitState(seed);
-        SceneManager::LoadScene(scene);
-        Runtime::Get().Frame(step);  // the scene switch lands at the first frame's end
-        const float start = Time::time;
-        int played = 0;
-        while (!GameState::matchFinished && !Runtime::Get().quitRequested() &&
-               played < frameBound) {
-            Runtime::Get().Frame(step);
-            ++played;
-        }
-        if (!GameState::matchFinished) {
+        const Played played = PlayToResult(scene, seed);
+        if (played.frames < 0) {
             state.SkipWithError("the match did not finish");
             break;
         }
-        gameSeconds += Time::time - start;
-        frames += played;
+        gameSeconds += played.gameSeconds;
+        frames += played.frames;
     }
     Runtime::Get().Reset();
 

@@ -10,13 +10,10 @@
 #include "engine/BallCycle.h"
 #include "engine/GameEngine.h"
 #include "engine/ShotPlay.h"
-#include "match/BattingScorecard.h"
-#include "match/BowlingScorecard.h"
-#include "match/EndOfOverPanel.h"
 #include "match/GameCore.h"
+#include "match/MatchPanels.h"
 #include "match/MatchResult.h"
 #include "match/MatchSummaryPanel.h"
-#include "match/TargetPanel.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -52,11 +49,6 @@ std::string ResultText(const TeamRecord& mine, const TeamRecord& theirs) {
     std::string text = result.text;
     if (text.rfind("You won", 0) == 0) text = TeamName(&mine) + text.substr(3);
     return text;
-}
-
-bool EndOfOverOpen() {
-    auto* panel = EndOfOverPanel::Instance();
-    return panel && panel->Panel && panel->Panel->activeSelf();
 }
 
 class DemoMatchDriver : public Component {
@@ -100,16 +92,7 @@ public:
         }
         if (card == noCard || Time::time < shownAt + cardHold) return;
         shownCard = noCard;
-        if (card == CoreAction::battingScorecard) {
-            if (EndOfOverOpen())
-                EndOfOverPanel::Instance()->Continue();
-            else if (auto* batting = BattingScorecard::Instance())
-                batting->Continue();
-        } else if (card == CoreAction::bowlingScorecard) {
-            if (auto* bowling = BowlingScorecard::Instance()) bowling->Continue();
-        } else if (card == CoreAction::targetPanel) {
-            if (auto* target = TargetPanel::Instance()) target->Continue();
-        }
+        MatchPanels::LeaveWaitingCard(card);
     }
 
 private:

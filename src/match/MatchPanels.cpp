@@ -15,6 +15,7 @@
 #include "match/DRSPanel.h"
 #include "match/EndOfOverPanel.h"
 #include "match/FieldSetupPanel.h"
+#include "match/GameCore.h"
 #include "match/MatchIntroManager.h"
 #include "match/MatchSummaryPanel.h"
 #include "match/PauseGamePanel.h"
@@ -304,6 +305,25 @@ bool ShowEndOfOverPanel() {
     auto* panel = EndOfOverPanel::Instance();
     if (panel) panel->ShowMe();
     return panel != nullptr;
+}
+bool LeaveWaitingCard(int coreAction) {
+    if (coreAction == CoreAction::battingScorecard) {
+        auto* endOfOver = EndOfOverPanel::Instance();
+        if (endOfOver && endOfOver->Panel && endOfOver->Panel->activeSelf())
+            endOfOver->Continue();
+        else if (auto* card = BattingScorecard::Instance())
+            card->Continue();
+        return true;
+    }
+    if (coreAction == CoreAction::bowlingScorecard) {
+        ContinueFromBowlingCard();
+        return true;
+    }
+    if (coreAction == CoreAction::targetPanel) {
+        if (auto* panel = TargetPanel::Instance()) panel->Continue();
+        return true;
+    }
+    return false;
 }
 void FillExitCard(int teamIndex, int batsmanIndex) {
     if (auto* card = BatsmanExitInfo::Instance()) card->UpdateRecord(teamIndex, batsmanIndex);

@@ -106,6 +106,10 @@ void ShowPauseBackground();
 bool ShowTargetPanel();
 bool ShowMatchSummary();
 bool ShowEndOfOverPanel();
+// Leaves the card the controller waits on (its `action`: the batting or the bowling scorecard,
+// the target panel) as a player would, the end-of-over panel first when it stands in front of
+// the batting scorecard; false when no card waits (the demo match, the whole-match test).
+bool LeaveWaitingCard(int coreAction);
 void FillExitCard(int teamIndex, int batsmanIndex);
 void ShowExitCard(bool show);
 void FillEntryCard(int teamIndex, int batsmanIndex);

@@ -8,14 +8,10 @@
 
 #include "engine/BallCycle.h"
 #include "engine/GameEngine.h"
-#include "match/BattingScorecard.h"
 #include "match/BowlingControls.h"
-#include "match/BowlingScorecard.h"
-#include "match/EndOfOverPanel.h"
 #include "match/GameCore.h"
 #include "match/MatchFixture.h"
 #include "match/MatchPanels.h"
-#include "match/TargetPanel.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -23,11 +19,6 @@
 #include "scenes/GameScene.h"
 
 namespace {
-
-bool EndOfOverOpen() {
-    auto* panel = EndOfOverPanel::Instance();
-    return panel && panel->Panel && panel->Panel->activeSelf();
-}
 
 class WholeMatchTest : public MatchTest {
 protected:
@@ -55,16 +46,9 @@ void WholeMatchTest::PlayWholeMatch(bool userBatsFirst) {
                 reportSeen = engine->cycle.reported.has_value();
                 if (reportSeen) ++reports;
             }
-            if (core->action == CoreAction::battingScorecard) {
-                if (EndOfOverOpen())
-                    EndOfOverPanel::Instance()->Continue();
-                else
-                    BattingScorecard::Instance()->Continue();
-            } else if (core->action == CoreAction::bowlingScorecard) {
-                BowlingScorecard::Instance()->Continue();
-            } else if (core->action == CoreAction::targetPanel) {
-                TargetPanel::Instance()->Continue();
-            } else if (core->action == CoreAction::userBowling && !GameCore::UserBats()) {
+            // Every card is left at once; the user's bowling gets both locks.
+            if (!MatchPanels::LeaveWaitingCard(core->action) &&
+                core->action == CoreAction::userBowling && !GameCore::UserBats()) {
                 // Both locks a few frames apart, once the meters run.
                 auto* panel = BowlingControls::Instance();
                 if (panel && panel->lockStage == 0 && lockedAt < frame - 20) {
