@@ -32,20 +32,17 @@ class Reviews {
 public:
     explicit Reviews(GameEngine& engine) : engine(engine) {}
 
-    void StepEdgeCutscene() {}
+    ReviewsState state;
+    ReviewsRecord record;
+
+    // ---- ball tracking (leg before) ----------------------------------------------------------
+
     // The offer of a ball-tracking review after a leg-before verdict. The review is not in the
     // game yet: the umpire's verdict stands and the ball goes on.
     void WaitForReview() { canShowDRS = false; }
     void showUmpireAfterDrs() {}
     void ProcessOnImpact() {}
     void SetDRSTrailRenderer() {}
-    // An edge review is due before the ball can be scored (the match controller parks it).
-    bool EdgeReviewDue() const;
-
-    ReviewsState state;
-    ReviewsRecord record;
-    // Written by the match controller while an edge review runs.
-    BallResult parked;
 
     int drsCount = 0;
     bool canAiGoForDRS = false;
@@ -54,6 +51,17 @@ public:
     int drsCalledByUser = -1;
     bool canShowDRS = false;
     bool impactOffSideWithAttemptedShot = false;
+    bool trackingVerdictFlag = true;
+
+    // ---- edge review (caught behind) ---------------------------------------------------------
+
+    void StepEdgeCutscene() {}
+    // An edge review is due before the ball can be scored (the match controller parks it).
+    bool EdgeReviewDue() const;
+
+    // Written by the match controller while an edge review runs.
+    BallResult parked;
+
     std::string UmpireInitialDecision;
     bool UltraEdgeCutscenePlaying = false;
     bool UserCanAskReview = false;
@@ -68,7 +76,6 @@ public:
     bool changedBallMovement = false;
     bool customBallMovement = false;
     float travelTime = 0.08f;
-    bool trackingVerdictFlag = true;
     bool edgeCutsceneArmed = true;
     bool impactPlaced = true;
 
