@@ -13,8 +13,10 @@
 #include "engine/DeliveryMarker.h"
 #include "engine/GameEngine.h"
 #include "engine/Replays.h"
+#include "engine/Reviews.h"
 #include "engine/ShotPlay.h"
 #include "engine/StruckBall.h"
+#include "match/DRSCameraMovement.h"
 #include "match/DRSPanel.h"
 #include "match/GameCore.h"
 #include "match/MatchPanels.h"
@@ -23,6 +25,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "state/GameState.h"
 
 namespace {
@@ -69,6 +72,31 @@ void BallFlight::BowlingBallMovement() {
     }
     if (!state.wideTested) isWideBall();
     if (state.bouncePhase >= 360.0f) Bounce();
+    ReviewCameraShots();
+}
+
+// In a ball-tracking review the replayed ball calls the review camera's shots as it nears the
+// batsman, meets the pad and reaches the stumps, or as it pitches outside leg.
+void BallFlight::ReviewCameraShots() {
+    GameEngine& e = engine;
+    const DRSPanel* panel = DRSPanel::Instance();
+    const bool reviewReplay = panel && panel->DRSreplay && e.replays.replayMode;
+    auto* camera = DRSCameraMovement::Instance();
+    if (!reviewReplay || !camera) return;
+    Reviews& r = e.reviews;
+    const float contactZ = e.contact.record.contactZ;
+    if (contactZ != 0.0f) {
+        const float z = e.scene.ballRayCastReferenceGOTransform->position().z;
+        if (z > contactZ - reviewLeadIn) {
+            e.scene.replayCamera->SetEnabled(false);
+            camera->FixAtStump2Crease();
+            r.SetDRSReplayUI();
+        }
+        if (z > contactZ) camera->DisableAllRenderers();
+    }
+    if (state.bounceCount > 0 && r.drsCount != 1 && r.bDRSPitchingOutsideLeg)
+        camera->MoveCameraToTopOfPitch();
+    if (r.drsCount >= 3 && !r.bDRSPitchingOutsideLeg) camera->HitStump(0.0f);
 }
 
 void BallFlight::Bounce() {

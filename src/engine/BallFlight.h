@@ -57,6 +57,7 @@ public:
     void BallMovement(float dt);
     void ApplySidewaysDrift();
     void CastBallAhead();
+    void ReviewCameraShots();
     void MeetRecordedContact();
     void isWideBall();
     // The leg-side extreme of the batsman's feet (zero for a hand that is neither).
@@ -83,6 +84,7 @@ public:
     static constexpr float bounceRateGrowth = 1.1f;
     static constexpr float bounceHeightDamping = 0.6f;
     static constexpr float inLineHalfWidth = 0.1f;
+    static constexpr float reviewLeadIn = 10.0f;  // the review camera takes over this far out
     static constexpr float creaseWideMargin = 0.18f;
 
 private:

@@ -249,5 +249,6 @@ void BowlerEnd::OfferReview() {
     if (mode == GameMode::superOver || mode == GameMode::superChase ||
         mode == GameMode::arcadeSixes)
         return;
+    e.action = BallAction::waiting;
     reviews.WaitForReview();
 }

@@ -67,6 +67,9 @@ struct EngineScene {
     // ---- [Ball and marks] ---------------------------------------------------------------------
     Ref<GameObject> ball;
     Ref<GameObject> impactBall;
+    // The ball-tracking review's path: red to the pad, blue from the impact on.
+    Ref<TrailRenderer> drsRedTrail;
+    Ref<TrailRenderer> drsBlueTrail;
     Ref<GameObject> ballTimingOrigin;
     Ref<GameObject> ballTimingFirstBounce;
     Ref<GameObject> ballCatchingSpot;

@@ -1,12 +1,14 @@
 // The ball-tracking review offer and its result rows.
 #include "match/DRSPanel.h"
 
+#include "engine/BallFlight.h"
 #include "engine/GameEngine.h"
 #include "engine/Reviews.h"
 #include "match/GameCore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
+#include "platform/core/TweenFactory.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -29,21 +31,31 @@ void DRSPanel::ShowMe() {
 void DRSPanel::DelayShowMe() {
     auto* engine = GameEngine::Instance();
     offerResolved = false;
+    reviewTaken = false;
     if (engine && engine->scene.umpireCamera) engine->scene.umpireCamera->SetEnabled(false);
     if (holder) holder->SetActive(true);
 
-    bool batting = engine && engine->reviews.drsCalledByBattingTeam == 1;
-    int index = batting ? GameState::BattingTeamIndex : GameState::BowlingTeamIndex;
+    const int index = engine ? engine->reviews.ReviewingTeam() : -1;
     if (index >= 0 && index < static_cast<int>(GameState::teams.size())) {
-        const TeamRecord& team = GameState::teams[index];
+        const TeamRecord& team = GameState::teams[static_cast<std::size_t>(index)];
         if (teamText) teamText->text = team.name.value_or("");
         if (noOfdrs) noOfdrs->text = std::to_string(team.reviewsLeft) + " CHANCES";
+        teamFlag.Show(team);
     }
-    bool userAsks = engine && engine->reviews.drsCalledByUser == 1;
+    const bool userAsks = engine && engine->reviews.drsCalledByUser == 1;
     if (userReviewPanel) userReviewPanel->SetActive(userAsks);
     if (aiReviewPanel) aiReviewPanel->SetActive(!userAsks);
+    SetDRSTimer();
+}
 
+void DRSPanel::SetDRSTimer() {
     secondsLeft = 6;
+    if (timerImage) {
+        timerImage->SetFillAmount(1.0f);
+        Tweens().Value(1.0f, 0.0f, 6.0f, [image = Ref<Image>(timerImage)](float fill) {
+            if (image) image->SetFillAmount(fill);
+        });
+    }
     if (aiReviewstatus) aiReviewstatus->text = "Please Wait.... checking for DRS Review";
     for (int s = 0; s < 6; ++s)
         Invoke("DrsTimerTick", static_cast<float>(s));
@@ -51,7 +63,10 @@ void DRSPanel::DelayShowMe() {
 }
 
 void DRSPanel::DrsTimerTick() {
-    if (offerResolved) return;
+    if (!offerResolved) SetSecond();
+}
+
+void DRSPanel::SetSecond() {
     if (timerText) timerText->text = std::to_string(secondsLeft);
     --secondsLeft;
     auto* engine = GameEngine::Instance();
@@ -63,10 +78,13 @@ void DRSPanel::DrsTimerTick() {
     }
 }
 
+// A resolved offer's count-down and fill stop with it.
 void DRSPanel::YesBtnClicked() {
     if (offerResolved) return;
     offerResolved = true;
+    reviewTaken = true;
     CancelInvoke();
+    Tweens().KillAll();
     GameState::replayLocked = true;
     GameState::replaysEnabled = true;
     Time::timeScale = 1.0f;
@@ -80,6 +98,7 @@ void DRSPanel::NoBtnClicked() {
     if (offerResolved) return;
     offerResolved = true;
     CancelInvoke();
+    Tweens().KillAll();
     Time::timeScale = 1.0f;
     if (holder) holder->SetActive(false);
     DRSreplay = false;
@@ -87,6 +106,8 @@ void DRSPanel::NoBtnClicked() {
         engine->reviews.canShowDRS = false;
         if (engine->scene.umpireCamera) engine->scene.umpireCamera->SetEnabled(true);
         engine->action = BallAction::ballLive;
+        engine->reviews.drsCalledByBattingTeam = engine->reviews.drsCalledByUser = -1;
+        engine->flight.state.pauseTheBall = false;
     }
 }
 

@@ -3,14 +3,13 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 
+#include "frontend/FlagView.h"
 #include "state/Singleton.h"
 
 class GameObject;
 class Image;
-class Material;
 class Text;
 
 class DRSPanel : public Singleton<DRSPanel> {
@@ -24,19 +23,20 @@ public:
     std::array<Image*, resultRows> DRSResultUIImage{};
     std::array<Text*, resultRows> DRSResultUIText{};
     GameObject* DRSResultUIHolder = nullptr;
-    std::shared_ptr<Material> DRSBallTrailMaterial;
-    GameObject* DRSRedTrail = nullptr;
-    GameObject* DRSBlueTrail = nullptr;
+    FlagView teamFlag;
     Text* teamText = nullptr;
     Text* noOfdrs = nullptr;
     GameObject* userReviewPanel = nullptr;
     GameObject* aiReviewPanel = nullptr;
+    Image* timerImage = nullptr;  // empties over the count-down
     Text* timerText = nullptr;
     Text* aiReviewstatus = nullptr;
 
     // Opens the offer 2 s later.
     void ShowMe();
     void DelayShowMe();
+    // The count-down on game time: 6, 5 ... 1 a second apart, then the offer lapses.
+    void SetDRSTimer();
     void DrsTimerTick();
     void YesBtnClicked();
     void NoBtnClicked();
@@ -48,7 +48,12 @@ public:
 
     const MethodTable* Methods() const override;
 
+    bool ReviewTaken() const { return reviewTaken; }
+
 private:
+    void SetSecond();
+
     bool offerResolved = true;
+    bool reviewTaken = false;
     int secondsLeft = 0;
 };

@@ -351,6 +351,22 @@ void CloseReviewResults() {
     if (panel->DRSResultUIPanel[3]) panel->DRSResultUIPanel[3]->SetActive(false);
     if (panel->DRSResultUIHolder) panel->DRSResultUIHolder->SetActive(false);
 }
+bool OfferBallTrackingReview() {
+    auto* panel = DRSPanel::Instance();
+    if (!panel) return false;
+    panel->ShowMe();
+    return true;
+}
+void ShowReviewRow(int row, const std::string& text, int code) {
+    if (auto* panel = DRSPanel::Instance()) panel->ShowDRSResultPanel(row, text, code);
+}
+void EndBallTrackingReview() {
+    if (auto* panel = DRSPanel::Instance()) panel->DRSreplay = false;
+}
+void HideReplayCaption() {
+    if (auto* core = GameCore::Instance(); core && core->ActionTxt)
+        core->ActionTxt->SetActive(false);
+}
 bool ShowEdgeReview() {
     return false;  // not built yet: the umpire's call stands
 }

@@ -127,6 +127,10 @@ void ShowSixDistance(int metres);
 bool ShowEdgeReview();     // true: the panel reports the ball again
 void OpenReviewResults();  // the ball-tracking rows, at the review's first camera shot
 void CloseReviewResults();
+bool OfferBallTrackingReview();  // true: the panel takes or declines the review itself
+void ShowReviewRow(int row, const std::string& text, int code);  // code 0 red, 1 green, 2 amber
+void EndBallTrackingReview();                                    // the review's replay is over
+void HideReplayCaption();
 
 // ---- [sound]
 void PlayCommentary(const std::string& key);

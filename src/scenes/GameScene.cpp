@@ -163,6 +163,20 @@ void BuildBallAndMarks(EngineScene& e, const GameSceneLayout& layout, Transform*
     e.impactBall = SceneShapes::Create("ImpactBall", root, ProceduralMesh::Sphere(0.036f, 12, 8),
                                        Lit({0.2f, 0.4f, 1.0f}, "ImpactBall"), {});
     e.impactBall->SetActive(false);
+    // The review's tracked path: each trail hangs from the ball and is off until a review.
+    auto reviewTrail = [&](const char* name) {
+        GameObject* holder = SceneShapes::Empty(name, e.ball->transform, {});
+        auto* trail = holder->AddComponent<TrailRenderer>();
+        trail->startWidth = trail->endWidth = 0.07f;
+        trail->minVertexDistance = 0.02f;
+        auto material = std::make_shared<Material>(Color::white(), ShaderKind::Transparent);
+        material->name = name;
+        trail->SetMaterial(material);
+        holder->SetActive(false);
+        return trail;
+    };
+    e.drsRedTrail = reviewTrail("DRSRedTrail");
+    e.drsBlueTrail = reviewTrail("DRSBlueTrail");
     e.BallHitEffect = SceneShapes::Empty("BallHitEffect", root, {});
     e.BallHitEffect->SetActive(false);
 }

@@ -263,9 +263,17 @@ void BuildReviewPanels(const Widget& canvas) {
     Widget holder =
         Panel(drsHolder, "DRSPanel", {0.5f, 0.5f}, {0, 120}, {520, 200}, MenuLook::hudPanel);
     drs->holder = holder;
-    drs->teamText = Label(holder, "Team", {0.5f, 1}, {0, -20}, {400, 34}, "", 26);
-    drs->noOfdrs = Label(holder, "Reviews", {0.5f, 1}, {0, -56}, {400, 30}, "", 20);
+    drs->teamFlag = FlagTile(holder, "TeamFlag", {20, 52});
+    drs->teamText = Label(holder, "Team", {0.5f, 1}, {0, -20}, {340, 34}, "", 26);
+    drs->noOfdrs = Label(holder, "Reviews", {0.5f, 1}, {0, -56}, {340, 30}, "", 20);
     drs->timerText = Label(holder, "Timer", {1, 1}, {-20, -20}, {60, 40}, "6", 30);
+    Widget track =
+        Place(Ui::Image(holder, "TimerTrack", "UI/BarTrack"), {0.5f, 1}, {0, -92}, {440, 14})
+            .RaycastTarget(false);
+    drs->timerImage = Place(Ui::Image(track, "TimerFill", "UI/BarFill"), {0.5f, 0.5f}, {}, {432, 8})
+                          .Fill(FillMethod::Horizontal, 0, 1.0f)
+                          .RaycastTarget(false)
+                          .Get<Image>();
     Widget user = Node(holder, "UserPage", {0.5f, 0}, {0, 20}, {400, 60});
     HudButton(user, "Yes", {0, 0.5f}, {20, 0}, {150, 50}, "YES", MenuLook::hudGo).OnClick([drs] {
         drs->YesBtnClicked();
