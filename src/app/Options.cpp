@@ -28,6 +28,7 @@ bool ParseFrames(std::string_view text, int& out) {
 void Options::PrintUsage() {
     std::puts(
         "usage: cricket [--headless] [--frames N] [--screenshot FILE] [--fixed-step]\n"
+        "              [--skip-frames N]\n"
         "              [--demo ground|ball|match|ads|practice] [--seed S] [--overs N]\n"
         "              [--screen home|teams|lineup|store|settings|popup|achievements|daily|wheel|\n"
         "                        practice|profile|toss|tosscall|intro|summary|reward|leagues|\n"
@@ -58,13 +59,19 @@ bool Options::Parse(int argc, char** argv) {
                 std::fprintf(stderr, "--seed needs a whole number, not '%s'\n", argv[i]);
                 return false;
             }
+        } else if (a == "--skip-frames" && hasValue) {
+            if (!ParseFrames(argv[++i], skipFrames)) {
+                std::fprintf(stderr, "--skip-frames needs a positive whole number, not '%s'\n",
+                             argv[i]);
+                return false;
+            }
         } else if (a == "--overs" && hasValue) {
             if (!ParseFrames(argv[++i], overs)) {
                 std::fprintf(stderr, "--overs needs a positive whole number, not '%s'\n", argv[i]);
                 return false;
             }
         } else if ((a == "--frames" || a == "--screenshot" || a == "--demo" || a == "--screen" ||
-                    a == "--seed" || a == "--overs") &&
+                    a == "--seed" || a == "--overs" || a == "--skip-frames") &&
                    !hasValue) {
             std::fprintf(stderr, "%s needs a value\n", argv[i]);
             return false;

@@ -15,6 +15,9 @@ struct Options {
     bool fixedStep = false;  // --fixed-step: the window steps 1/60 s a frame, as headless does
     std::optional<uint32_t> seed;  // --seed S: a demo's random draws start from S (replays it)
     int overs = 2;                 // --overs N: the demo match's overs per side
+    // --skip-frames N: the window first steps N frames of 1/60 s without drawing them, so a
+    // screenshot can be taken deep into a demo in a few seconds; --frames counts after them.
+    int skipFrames = 0;
 
     // Reads `argv`; false (with the reason on stderr) when an option is not understood.
     bool Parse(int argc, char** argv);

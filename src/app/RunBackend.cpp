@@ -21,6 +21,7 @@ int RunHeadless(const Options& options) {
     if (!options.screenshot.empty())
         Debug::LogWarning("--screenshot needs the window; a headless run draws nothing");
     int frames = options.frames > 0 ? options.frames : defaultHeadlessFrames;
+    frames += options.skipFrames;  // headless draws nothing: the skipped frames simply run
     int ran = HeadlessBackend::Run(frames);
     // On stderr: standard output is the demos' per-ball log.
     std::fprintf(stderr, "ran %d frames headless; scene \"%s\"\n", ran,
@@ -34,7 +35,8 @@ int RunBackend(const Options& options) {
     if (!options.headless) {
         GlRenderer::Install();
         return SdlBackend::Run(options.frames, options.screenshot,
-                               options.fixedStep ? HeadlessBackend::step : 0.0f);
+                               options.fixedStep ? HeadlessBackend::step : 0.0f,
+                               options.skipFrames);
     }
 #else
     if (!options.headless) Debug::LogWarning("built without the window; running headless");

@@ -249,6 +249,9 @@ void Reviews::showUmpireAfterDrs() {
     const int team = ReviewingTeam();
     e.replays.ShowUmpireCamera();
     const bool reversed = record.recordedUmpiresCall != trackingVerdictFlag;
+    Debug::Log(std::string("Review: the ") + (battingReviewed ? "batting" : "bowling") +
+               " side's review of " + (record.recordedUmpiresCall ? "out" : "not out") + " is " +
+               (reversed ? "upheld" : umpiresCallResult ? "umpire's call" : "turned down"));
     Animation* umpire = s.mainUmpireAnimation;
     GameCore* core = GameCore::Instance();
     if (battingReviewed) {

@@ -5,6 +5,7 @@
 #include "engine/GameEngine.h"
 #include "engine/Reviews.h"
 #include "match/GameCore.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
@@ -32,7 +33,7 @@ void DRSPanel::DelayShowMe() {
     auto* engine = GameEngine::Instance();
     offerResolved = false;
     reviewTaken = false;
-    if (engine && engine->scene.umpireCamera) engine->scene.umpireCamera->SetEnabled(false);
+    // The umpire's signal stays in view behind the offer.
     if (holder) holder->SetActive(true);
 
     const int index = engine ? engine->reviews.ReviewingTeam() : -1;
@@ -81,6 +82,7 @@ void DRSPanel::SetSecond() {
 // A resolved offer's count-down and fill stop with it.
 void DRSPanel::YesBtnClicked() {
     if (offerResolved) return;
+    Debug::Log("Review: taken by " + (teamText ? teamText->text : std::string("a side")));
     offerResolved = true;
     reviewTaken = true;
     CancelInvoke();

@@ -287,15 +287,22 @@ void BuildReviewPanels(const Widget& canvas) {
     drs->aiReviewstatus = Label(ai, "AiStatus", {0.5f, 0.5f}, {}, {400, 40}, "", 20);
     holder.Active(false);
 
-    Widget results = Node(drsHolder, "DRSResults", {0, 1}, {20, -120}, {320, 240});
+    // Each row: what it judges on a dark tab, the verdict on the coloured part beside it.
+    Widget results = Node(drsHolder, "DRSResults", {0, 1}, {20, -120}, {360, 240});
     drs->DRSResultUIHolder = results;
     const char* rowNames[] = {"Decision", "Pitching", "Impact", "Wickets", "ShotNote"};
+    const char* captions[] = {"DECISION", "PITCHING", "IMPACT", "WICKETS", "PLAYING A SHOT"};
     for (int r = 0; r < DRSPanel::resultRows; ++r) {
-        Widget row =
-            Panel(results, rowNames[r], {0, 1}, {0, -r * 46.0f}, {320, 42}, {1, 0, 0, 0.8f});
-        drs->DRSResultUIImage[r] = row.Get<Image>();
+        Widget row = Node(results, rowNames[r], {0, 1}, {0, -r * 46.0f}, {360, 42});
+        Widget tab = Panel(row, std::string(rowNames[r]) + "Tab", {0, 0.5f}, {0, 0}, {150, 42},
+                           MenuLook::hudPanel);
+        Label(tab, std::string(rowNames[r]) + "Caption", {0, 0.5f}, {12, 0}, {136, 42}, captions[r],
+              16, TextAnchor::MiddleLeft);
+        Widget verdict = Panel(row, std::string(rowNames[r]) + "Verdict", {1, 0.5f}, {0, 0},
+                               {210, 42}, {1, 0, 0, 0.8f});
+        drs->DRSResultUIImage[r] = verdict.Get<Image>();
         drs->DRSResultUIText[r] =
-            Label(row, std::string(rowNames[r]) + "Text", {0.5f, 0.5f}, {}, {320, 42}, "", 22);
+            Label(verdict, std::string(rowNames[r]) + "Text", {0.5f, 0.5f}, {}, {210, 42}, "", 22);
         drs->DRSResultUIPanel[r] = row.Active(false);
     }
     results.Active(false);

@@ -276,7 +276,9 @@ TEST_F(BallTrackingTest, AReviewTakenRunsTheTrackedReplayAndReportsOnce) {
         auto r = engine->cycle.reported;
         ASSERT_TRUE(r) << "drsCount " << R().drsCount;
         EXPECT_NE(stumps, pitchTop) << "one way to the end of the tracking";
-        if (pitchTop) EXPECT_EQ(Row(1), "OUTSIDE LEG");
+        if (pitchTop) {
+            EXPECT_EQ(Row(1), "OUTSIDE LEG");
+        }
         toStumps += stumps;
         toPitchTop += pitchTop;
 
@@ -285,7 +287,9 @@ TEST_F(BallTrackingTest, AReviewTakenRunsTheTrackedReplayAndReportsOnce) {
             EXPECT_EQ(r->wicketType, WicketKind::legBefore);
             EXPECT_EQ(r->batsmanOut, GameState::StrikerIndex);
         }
-        if (pitchTop) EXPECT_FALSE(out) << "pitched outside leg: never out";
+        if (pitchTop) {
+            EXPECT_FALSE(out) << "pitched outside leg: never out";
+        }
         EXPECT_EQ(GameState::teams[0].reviewsLeft, out && !R().umpiresCallResult ? 1 : 2);
 
         EXPECT_FALSE(GameState::replayLocked);
@@ -343,6 +347,97 @@ TEST_F(BallTrackingTest, TheFinalWordSpendsOnlyAFailedReview) {
         auto r = ball->RunBall(60 * 10);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->isWicket == 1, c.reportedOut);
+    }
+}
+
+// The offer's count-down on game time, 2 s after it is asked for: 6, 5 ... 1 a second apart;
+// the user who lets it run out has declined at 6 s (play goes on from the verdict), and a tap
+// after the offer is resolved changes nothing.
+TEST_F(BallTrackingTest, TheOfferCountsDownAndLapsesAsADecline) {
+    GameState::teams[0].name = "Home";
+    GameState::teams[0].reviewsLeft = 2;
+    GameState::BattingTeamIndex = 0;
+    GameState::BowlingTeamIndex = 1;
+    engine->action = BallAction::waiting;
+    R().canShowDRS = true;
+    R().drsCalledByBattingTeam = 1;
+    R().drsCalledByUser = 1;
+    Panel().ShowMe();
+    ball->Frames(60 * 2 - 1);
+    EXPECT_FALSE(Panel().holder->activeSelf()) << "the offer opens 2 s after it is asked for";
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 60 * 7 && shown.size() < 7; ++frame) {
+        ball->Frames(1);
+        const std::string& t = Panel().timerText->text;
+        if (Panel().holder->activeSelf() && (shown.empty() || shown.back() != t))
+            shown.push_back(t);
+        if (!Panel().holder->activeSelf() && !shown.empty()) break;
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"6", "5", "4", "3", "2", "1"}));
+    EXPECT_EQ(Row(0).size(), 0u);
+    EXPECT_TRUE(Panel().userReviewPanel->activeSelf());
+    EXPECT_EQ(Panel().teamText->text, "Home");
+    EXPECT_EQ(Panel().noOfdrs->text, "2 CHANCES");
+    EXPECT_FALSE(Panel().holder->activeSelf());
+    EXPECT_FALSE(Panel().DRSreplay);
+    EXPECT_FALSE(R().canShowDRS);
+    EXPECT_EQ(engine->action, BallAction::ballLive);
+
+    Panel().YesBtnClicked();  // too late
+    EXPECT_FALSE(Panel().DRSreplay);
+    EXPECT_FALSE(GameState::replayLocked);
+}
+
+// The computer's side waits on its own page: one that goes for the review says so from the
+// fourth second and takes it at the last; one that does not lets the offer lapse.
+TEST_F(BallTrackingTest, TheComputerTakesTheReviewAtTheLastSecondWhenItGoesForIt) {
+    for (bool goesForIt : {true, false}) {
+        SCOPED_TRACE(goesForIt);
+        GameState::replayLocked = GameState::replaysEnabled = false;
+        GameState::teams[1].name = "Away";
+        GameState::BattingTeamIndex = 1;
+        GameState::BowlingTeamIndex = 0;
+        engine->action = BallAction::waiting;
+        R().canShowDRS = true;
+        R().drsCalledByBattingTeam = 1;
+        R().drsCalledByUser = 0;
+        R().canAiGoForDRS = goesForIt;
+        Panel().ShowMe();
+        ball->Frames(60 * 2 + 1);
+        ASSERT_TRUE(Panel().holder->activeSelf());
+        EXPECT_TRUE(Panel().aiReviewPanel->activeSelf());
+        EXPECT_FALSE(Panel().userReviewPanel->activeSelf());
+        ball->Frames(60 * 3);
+        EXPECT_EQ(Panel().aiReviewstatus->text,
+                  goesForIt ? " Away asked for DRS" : "Please Wait.... checking for DRS Review");
+        EXPECT_TRUE(Panel().holder->activeSelf());
+        ball->Frames(60 * 2);
+        EXPECT_EQ(Panel().DRSreplay, goesForIt);
+        EXPECT_EQ(GameState::replayLocked, goesForIt);
+        EXPECT_NE(Panel().holder->activeSelf(), goesForIt) << "taken at 5 s, lapsed at 6 s";
+        ball->Frames(60);
+        EXPECT_FALSE(Panel().holder->activeSelf());
+        Panel().NoBtnClicked();  // a lapse after the review was taken changes nothing
+        EXPECT_EQ(Panel().DRSreplay, goesForIt);
+        Panel().DRSreplay = false;
+    }
+    GameState::replayLocked = GameState::replaysEnabled = false;
+}
+
+// With no review panel in the scene a reviewable verdict never holds the ball: it goes on and
+// is reported with the umpire's decision.
+TEST_F(BallTrackingTest, WithoutAPanelTheVerdictStandsAndTheBallGoesOn) {
+    GameState::teams[0].reviewsLeft = GameState::teams[1].reviewsLeft = 2;
+    Object::Destroy(DRSPanel::Instance());
+    ball->Frames(1);
+    ASSERT_EQ(DRSPanel::Instance(), nullptr);
+    for (bool userBats : {true, false}) {
+        SCOPED_TRACE(userBats);
+        PaddedBall(userBats);
+        auto r = ball->RunBall(60 * 20);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->wicketType, WicketKind::legBefore);
+        EXPECT_FALSE(engine->flight.state.pauseTheBall);
     }
 }
 

@@ -174,7 +174,7 @@ void Runtime::RunPhase(FramePhase phase) {
     });
 }
 
-void Runtime::Frame(float unscaledDt) {
+void Runtime::Frame(float unscaledDt, bool draw) {
     inFrame = true;
     Time::Advance(unscaledDt);
     RunPhase(FramePhase::Input);
@@ -185,7 +185,7 @@ void Runtime::Frame(float unscaledDt) {
     RunPhase(FramePhase::Tweens);
     RunUpdates(true);
     RunPhase(FramePhase::PhysicsSync);
-    RunPhase(FramePhase::Render);
+    if (draw) RunPhase(FramePhase::Render);
     RunRoutines(true);
     RunPhase(FramePhase::EndOfFrame);
     RunDestroys();

@@ -28,8 +28,8 @@ public:
     static Runtime& Get();
     ~Runtime();
 
-    // Runs one frame of `unscaledDt` real seconds.
-    void Frame(float unscaledDt);
+    // Runs one frame of `unscaledDt` real seconds; without `draw` the render phase is left out.
+    void Frame(float unscaledDt, bool draw = true);
     // Destroys every object and clears every scheduler and clock (between tests).
     void Reset();
 

@@ -37,7 +37,7 @@ constexpr float maxStep = 1.0f / 3.0f;
 class Session {
 public:
     bool Open();
-    int Loop(int frames, const std::string& screenshotPath, float fixedStep);
+    int Loop(int frames, const std::string& screenshotPath, float fixedStep, int skipFrames);
     ~Session();
 
 private:
@@ -126,8 +126,13 @@ void Session::Pace(Uint64 frameStart) {
     if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
 }
 
-int Session::Loop(int frames, const std::string& screenshotPath, float fixedStep) {
+int Session::Loop(int frames, const std::string& screenshotPath, float fixedStep, int skipFrames) {
     Runtime& rt = Runtime::Get();
+    const float skipStep = fixedStep > 0.0f ? fixedStep : 1.0f / 60.0f;
+    for (int i = 0; i < skipFrames && !rt.quitRequested(); ++i) {
+        events->Poll();
+        rt.Frame(skipStep, false);
+    }
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 previous = 0;
     int ran = 0;
@@ -164,10 +169,11 @@ int Session::Loop(int frames, const std::string& screenshotPath, float fixedStep
 
 }  // namespace
 
-int SdlBackend::Run(int frames, const std::string& screenshotPath, float fixedStep) {
+int SdlBackend::Run(int frames, const std::string& screenshotPath, float fixedStep,
+                    int skipFrames) {
     Application::isHeadless = false;
     if (!screenshotPath.empty() && !Screenshot::CanWrite(screenshotPath)) return 1;
     Session session;
     if (!session.Open()) return 1;
-    return session.Loop(frames, screenshotPath, fixedStep);
+    return session.Loop(frames, screenshotPath, fixedStep, skipFrames);
 }

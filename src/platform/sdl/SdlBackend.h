@@ -14,5 +14,7 @@ public:
     // steps the game by that much each frame whatever the time taken, as the headless run does,
     // so a frame count lands on the same moment on any machine. Returns the exit code: 0, or 1
     // when the window cannot open or the screenshot cannot be written.
-    static int Run(int frames, const std::string& screenshotPath, float fixedStep = 0.0f);
+    // `skipFrames` frames of the fixed step (1/60 s without one) are run undrawn first.
+    static int Run(int frames, const std::string& screenshotPath, float fixedStep = 0.0f,
+                   int skipFrames = 0);
 };
