@@ -226,6 +226,12 @@ void BallCycle::ReportBall(const BallResult& r) {
         Debug::LogWarning("GameEngine: the ball was already reported; a second report is ignored.");
         return;
     }
+    if (engine.replays.umpireReplay != Replays::UmpireReplay::none) {
+        Debug::LogWarning(
+            "GameEngine: a report during the third umpire's replay is ignored; his verdict "
+            "reports the ball.");
+        return;
+    }
     reported = r;
     reportDelivered = false;
     // Nothing still owed by a replay can report this ball again.
