@@ -227,9 +227,11 @@ void BallCycle::ReportBall(const BallResult& r) {
         return;
     }
     if (engine.replays.umpireReplay != Replays::UmpireReplay::none) {
-        Debug::LogWarning(
-            "GameEngine: a report during the third umpire's replay is ignored; his verdict "
-            "reports the ball.");
+        // A replay that went its own way to a report has still ended: his verdict reports.
+        Debug::Log(
+            "GameEngine: the third umpire's replay ended in a report of its own; his "
+            "verdict reports the ball.");
+        engine.replays.umpireReplayOver = true;
         return;
     }
     reported = r;

@@ -284,6 +284,7 @@ void Replays::ReportByOutcome() {
 }
 
 void Replays::EndUmpireReplay() {
+    umpireReplayOver = false;
     if (umpireReplay == UmpireReplay::stumping)
         SkipStumpingReplay();
     else if (umpireReplay == UmpireReplay::runOut)

@@ -59,6 +59,9 @@ public:
     // Which of the third umpire's replays runs, from its start to its end or skip.
     enum class UmpireReplay { none, stumping, runOut };
     UmpireReplay umpireReplay = UmpireReplay::none;
+    // The third umpire's replay came to an end in the middle of a step: it ends once the
+    // engine's frame is done with the step.
+    bool umpireReplayOver = false;
 
     static constexpr float frameTime = 0.04f;
     static constexpr int framesPerSecond = 25;

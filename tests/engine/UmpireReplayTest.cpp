@@ -161,7 +161,7 @@ TEST_P(UmpireReplayTest, EndsInTheVerdictWhetherItRunsOutOrIsSkipped) {
         EXPECT_EQ(e.cycle.reported->runsScored, runs);
     }
     EXPECT_EQ(log.Count("already reported"), 0);
-    EXPECT_EQ(log.Count("third umpire's replay is ignored"), 0);
+    EXPECT_EQ(log.Count("ended in a report of its own"), 0) << "the replay ended where he judges";
 }
 
 INSTANTIATE_TEST_SUITE_P(
