@@ -1,7 +1,7 @@
 // Action replays of the ball just played: the delivery is bowled again in replay mode from its
 // recorded values, filmed by the replay camera, and ends by itself or by a skip; a skip reports a
-// ball whose report waited for its replay, once. Also the stumping and third-umpire run-out
-// replays' skips and the umpire camera before his signals.
+// ball whose report waited for its replay, once. The third umpire's stumping and run-out replays
+// end either way in his board and verdict. Also the umpire camera before his signals.
 #pragma once
 
 #include <optional>
