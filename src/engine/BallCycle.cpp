@@ -226,6 +226,14 @@ void BallCycle::ReportBall(const BallResult& r) {
         Debug::LogWarning("GameEngine: the ball was already reported; a second report is ignored.");
         return;
     }
+    if (engine.replays.umpireReplay != Replays::UmpireReplay::none) {
+        // A replay that went its own way to a report has still ended: his verdict reports.
+        Debug::Log(
+            "GameEngine: the third umpire's replay ended in a report of its own; his "
+            "verdict reports the ball.");
+        engine.replays.umpireReplayOver = true;
+        return;
+    }
     reported = r;
     reportDelivered = false;
     // Nothing still owed by a replay can report this ball again.

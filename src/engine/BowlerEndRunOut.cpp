@@ -218,6 +218,10 @@ bool BowlerEnd::RunOutAppeal() {
     MatchCamerasOff();
 
     if (!Live()) {
+        if (e.replays.umpireReplay == Replays::UmpireReplay::runOut) {
+            e.replays.EndUmpireReplay();
+            return false;
+        }
         if (GameState::runOutReviewPending) {
             ShowThirdUmpireRunoutBoard();
             return false;

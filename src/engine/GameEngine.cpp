@@ -231,6 +231,7 @@ void GameEngine::Update() {
         (this->*step)();
     replays.UpdateReplayCamera();
     reviews.StepEdgeCutscene();
+    if (replays.umpireReplayOver) replays.EndUmpireReplay();
     cycle.DeliverReport();
 }
 

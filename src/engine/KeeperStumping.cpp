@@ -126,7 +126,11 @@ void WicketKeeping::StepStumping() {
             if (auto* core = GameCore::Instance()) core->GameIsOnStumpingReplay();
             e.ShowReplay();
         } else if (!Live()) {
-            if (umpiring.Waited(0.1f)) ShowThirdUmpireDecisionBoard();
+            if (!umpiring.Waited(0.1f)) return;
+            if (e.replays.umpireReplay == Replays::UmpireReplay::stumping)
+                e.replays.EndUmpireReplay();
+            else
+                ShowThirdUmpireDecisionBoard();
         } else {
             ShowThirdUmpireDecisionBoard();
         }

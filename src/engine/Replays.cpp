@@ -36,15 +36,12 @@ void Replays::ShowReplay() {
         ReplayDeliveryOnly();
         return;
     }
-    // The third umpire's run-out and stumping replays go straight to his board for now.
-    if (GameState::runOutReviewPending && !GameState::thirdUmpireView) {
-        SkipThirdUmpireRunoutReplay();
-        return;
-    }
-    if (GameState::thirdUmpireView) {
-        SkipStumpingReplay();
-        return;
-    }
+    // The third umpire's replay comes in the middle of its ball: what the replay draws must not
+    // change what the rest of the ball and the match draw.
+    umpireReplay = GameState::thirdUmpireView       ? UmpireReplay::stumping
+                   : GameState::runOutReviewPending ? UmpireReplay::runOut
+                                                    : UmpireReplay::none;
+    if (umpireReplay != UmpireReplay::none) liveDraws = Random::GetState();
     EngineScene& s = e.scene;
     e.DestroyCelebrationBatsman();
     replayMode = true;
@@ -201,6 +198,13 @@ void Replays::UpdateReplayCamera() {
 void Replays::HideReplay() {
     GameEngine& e = engine;
     EngineScene& s = e.scene;
+    // However the third umpire's replay comes to its end, his board and verdict follow.
+    if (umpireReplay != UmpireReplay::none) {
+        EndUmpireReplay();
+        return;
+    }
+    if (liveDraws) Random::SetState(*liveDraws);
+    liveDraws.reset();
     replayMode = false;
     s.ball->transform->SetPosition(s.ballInitialPosition);
     s.ball->transform->SetEulerAngles({0.0f, 2.0f, 180.0f});
@@ -279,8 +283,19 @@ void Replays::ReportByOutcome() {
     e.cycle.ReportBall(r);
 }
 
+void Replays::EndUmpireReplay() {
+    umpireReplayOver = false;
+    if (umpireReplay == UmpireReplay::stumping)
+        SkipStumpingReplay();
+    else if (umpireReplay == UmpireReplay::runOut)
+        SkipThirdUmpireRunoutReplay();
+}
+
 void Replays::SkipThirdUmpireRunoutReplay() {
     GameEngine& e = engine;
+    // Only his replay leads to his board: a late or second tap would show it again.
+    if (umpireReplay != UmpireReplay::runOut) return;
+    umpireReplay = UmpireReplay::none;
     SkipReplay();
     e.flight.state.ballSpeed = 0.0f;
     e.action = BallAction::ballPlayed;
@@ -293,6 +308,8 @@ void Replays::SkipThirdUmpireRunoutReplay() {
 }
 
 void Replays::SkipStumpingReplay() {
+    if (umpireReplay != UmpireReplay::stumping) return;
+    umpireReplay = UmpireReplay::none;
     engine.keeper.SkipStumpingReplay();
 }
 

@@ -1,10 +1,13 @@
 // Action replays of the ball just played: the delivery is bowled again in replay mode from its
 // recorded values, filmed by the replay camera, and ends by itself or by a skip; a skip reports a
-// ball whose report waited for its replay, once. Also the stumping and third-umpire run-out
-// replays' skips and the umpire camera before his signals.
+// ball whose report waited for its replay, once. The third umpire's stumping and run-out replays
+// end either way in his board and verdict. Also the umpire camera before his signals.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/core/Random.h"
 
 class GameEngine;
 
@@ -33,8 +36,13 @@ public:
     void ShowReplay();
     void HideReplay();
     void SkipReplay();
+    // The Skip button during the third umpire's replays: the replay ends and his board and
+    // verdict follow. Nothing while no such replay runs.
     void SkipStumpingReplay();
     void SkipThirdUmpireRunoutReplay();
+    // The third umpire's replay has shown the moment he judges: it ends as a skip ends it, so his
+    // board, verdict and the ball's one report come the same way whichever ended it.
+    void EndUmpireReplay();
     // The report a skipped replay owes, by the ball's outcome tag; nothing for an unknown tag.
     void ReportByOutcome();
     // Before the umpire signals: the umpire camera on, the match cameras and panels away.
@@ -48,6 +56,12 @@ public:
     // Degrees per second the replay controller turns while the ball is on the boundary line;
     // drawn at each replay start.
     float boundaryCameraTurnRate = 5.0f;
+    // Which of the third umpire's replays runs, from its start to its end or skip.
+    enum class UmpireReplay { none, stumping, runOut };
+    UmpireReplay umpireReplay = UmpireReplay::none;
+    // The third umpire's replay came to an end in the middle of a step: it ends once the
+    // engine's frame is done with the step.
+    bool umpireReplayOver = false;
 
     static constexpr float frameTime = 0.04f;
     static constexpr int framesPerSecond = 25;
@@ -58,6 +72,9 @@ private:
     void SwitchToReplayCamera();
     void PlaceReplayCameras();
     void PlaceReplayCamerasForSide(float s);
+
+    // The generator as the third umpire's replay found it, put back when the replay ends.
+    std::optional<Random::State> liveDraws;
 
     GameEngine& engine;
 };

@@ -3,6 +3,7 @@
 
 #include "frontend/BackNavigation.h"
 #include "match/BattingControls.h"
+#include "match/CinematicStandByCamera.h"
 #include "match/GameCore.h"
 #include "match/ScorecardTexts.h"
 #include "platform/core/Debug.h"
@@ -177,9 +178,13 @@ void BattingScorecard::CheckBatsmanStatus() {
 
 void BattingScorecard::Hide(bool hide) {
     if (hide) {
+        // Hiding a card that was not up leaves the standby camera to the panel that is.
+        const bool shown = Panel && Panel->activeSelf();
         if (BG) BG->SetActive(false);
         if (Panel) Panel->SetActive(false);
         RefreshTeamCard(GameState::BattingTeamIndex);
+        if (auto* standby = CinematicStandByCamera::Instance(); standby && shown)
+            standby->PauseTween();
         return;
     }
     BackNavigation::Clear();  // the card's own buttons lead on; the pause menu installs its own
@@ -190,6 +195,7 @@ void BattingScorecard::Hide(bool hide) {
     if (BackBtn) BackBtn->SetActive(backOnly);
     if (ContinueBtn) ContinueBtn->SetActive(!backOnly);
     if (Panel) Panel->SetActive(true);
+    if (auto* standby = CinematicStandByCamera::Instance()) standby->RotateStandbyCam();
     if (auto* controls = BattingControls::Instance()) {
         controls->StartCoroutine(controls->EnableRun(false));
         controls->EnableCancelRun(false);

@@ -3,6 +3,7 @@
 
 #include "engine/GameEngine.h"
 #include "frontend/BackNavigation.h"
+#include "match/CinematicStandByCamera.h"
 #include "match/GameCore.h"
 #include "match/MatchSummaryPanel.h"
 #include "match/PauseGamePanel.h"
@@ -322,12 +323,16 @@ void BowlingScorecard::UpdateScorecard() {
 
 void BowlingScorecard::Hide(bool hide) {
     if (hide) {
+        // Hiding a card that was not up leaves the standby camera to the panel that is.
+        const bool shown = scorecard && scorecard->activeSelf();
         if (BG && GameState::gameMode != GameMode::testMatch) BG->SetActive(false);
         if (scorecard) scorecard->SetActive(false);
         if (continuedOnce) {
             RefreshTeamCard(GameState::BowlingTeamIndex);
             UpdateTeamHeader();
         }
+        if (auto* standby = CinematicStandByCamera::Instance(); standby && shown)
+            standby->PauseTween();
         return;
     }
     BackNavigation::Clear();  // the card's own buttons lead on; the pause menu installs its own
@@ -340,6 +345,7 @@ void BowlingScorecard::Hide(bool hide) {
     if (scorecard) scorecard->SetActive(true);
     RefreshTeamCard(GameState::BowlingTeamIndex);
     UpdateScorecard();
+    if (auto* standby = CinematicStandByCamera::Instance()) standby->RotateStandbyCam();
     LockRowsWithoutContinue();
 }
 

@@ -3,6 +3,7 @@
 
 #include "match/BattingScorecard.h"
 #include "match/BowlingScorecard.h"
+#include "match/CinematicStandByCamera.h"
 #include "match/GameCore.h"
 #include "match/ScorecardTexts.h"
 #include "platform/core/GameObject.h"
@@ -63,6 +64,7 @@ void EndOfOverPanel::ShowMe() {
     }
     FillInningsSummary();
     FillMatchTitle();
+    if (auto* standby = CinematicStandByCamera::Instance()) standby->RotateStandbyCam();
     if (Panel) Panel->SetActive(true);
 }
 
@@ -140,15 +142,19 @@ void EndOfOverPanel::Update() {
 }
 
 void EndOfOverPanel::Continue() {
+    // Closed first: the card it leads to keeps the standby camera turning behind it.
+    ClosePanel();
     if (GameState::UserBowls()) {
         if (auto* card = BattingScorecard::Instance()) card->Continue();
     } else if (auto* card = BowlingScorecard::Instance()) {
         card->Continue();
     }
-    ClosePanel();
 }
 
 void EndOfOverPanel::ClosePanel() {
     CancelInvoke("ShowTapToContinue");
+    // Closing a panel that was not up leaves the standby camera to the panel that is.
+    const bool shown = Panel && Panel->activeSelf();
     if (Panel) Panel->SetActive(false);
+    if (auto* standby = CinematicStandByCamera::Instance(); standby && shown) standby->PauseTween();
 }

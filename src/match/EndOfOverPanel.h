@@ -36,11 +36,12 @@ public:
     // The texts alone, as ShowMe writes them.
     void FillInningsSummary();
     void FillMatchTitle();
+    // The panel off and the standby camera's turn paused.
+    void ClosePanel();
 
     const MethodTable* Methods() const override;
 
 private:
     void ShowEndOfOverAd();
     void ReadStage();
-    void ClosePanel();
 };

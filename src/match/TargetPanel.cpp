@@ -1,6 +1,7 @@
 // The target and its text.
 #include "match/TargetPanel.h"
 
+#include "match/CinematicStandByCamera.h"
 #include "match/GameCore.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
@@ -15,6 +16,13 @@ const MethodTable* TargetPanel::Methods() const {
 }
 
 void TargetPanel::Hide(bool hide) {
+    if (auto* standby = CinematicStandByCamera::Instance()) {
+        // Hiding a panel that was not up leaves the standby camera to the panel that is.
+        if (!hide)
+            standby->RotateStandbyCam();
+        else if (Panel && Panel->activeSelf())
+            standby->PauseTween();
+    }
     if (!hide) UpdateTarget();
     if (Panel) Panel->SetActive(!hide);
 }

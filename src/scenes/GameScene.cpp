@@ -9,6 +9,7 @@
 #include "frontend/BackNavigation.h"
 #include "match/AIFieldSetupController.h"
 #include "match/BallReplayRecorder.h"
+#include "match/CinematicStandByCamera.h"
 #include "match/CricketCameraController.h"
 #include "match/DRSCameraMovement.h"
 #include "match/GameCore.h"
@@ -108,6 +109,20 @@ void BuildCameras(EngineScene& e, const GameSceneLayout& layout, Transform* root
     e.replayCamera->gameObject->AddComponent<ReplayCameraMovement>()->target =
         e.replayController->transform;
     e.ultraMotionCamera = AddCamera(layout, "UltraMotionCamera", root);
+
+    // The standby camera behind the scorecards and the over's and the target's panels: hung
+    // high and wide from a pivot at the ground's centre, which turns it slowly round the ground.
+    GameObject* standbyPivot = SceneShapes::Empty("StandbyCameraPivot", root, {});
+    const Vector3 centre =
+        e.groundCenterPoint ? e.groundCenterPoint->transform->position() : Vector3{0, 0, 0};
+    standbyPivot->transform->SetPosition(centre);
+    Camera* standbyCam = AddCamera(layout, "StandbyCamera", standbyPivot->transform);
+    standbyCam->transform->SetPosition(centre + Vector3{0.0f, 38.0f, -95.0f});
+    standbyCam->transform->LookAt(centre);
+    standbyCam->fieldOfView = 50.0f;
+    auto* standby = standbyPivot->AddComponent<CinematicStandByCamera>();
+    standby->pivot = standbyPivot->transform;
+    standby->cinematicCam = standbyCam;
 
     // The follow camera: its controller drives the camera's own object. The ball's kinematic
     // body gives the speed and travel it follows; the rope is this ground's.

@@ -6,10 +6,16 @@
 
 #include "engine/BallCycle.h"
 #include "engine/BallFlight.h"
+#include "engine/BowlerEnd.h"
 #include "engine/BowlerPlacement.h"
 #include "engine/GameEngine.h"
+#include "engine/Replays.h"
+#include "engine/WicketKeeping.h"
 #include "match/BowlingControls.h"
+#include "match/GameCore.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Subscription.h"
 #include "scenes/GameScene.h"
 #include "support/HeadlessMatch.h"
 #include "support/RuntimeTest.h"
@@ -84,4 +90,59 @@ TEST_F(MatchSceneTest, ASixOffTheBatIsReportedAndScored) {
     EXPECT_EQ(engine->cycle.reported->runsScored, 6);
     EXPECT_TRUE(engine->cycle.reported->isBoundary);
     EXPECT_EQ(batting.currentMatchScores, before + 6);
+}
+
+// A stumping referred to the third umpire, with the controller in the scene: his replay puts up
+// the caption and Skip; whether Skip is tapped or the replay ends by itself, his board comes,
+// the Skip goes, his verdict is the ball's one report and the match goes on to the next ball.
+// The referral is set up on a ball the batsman left, so the replay ends in the keeper's take
+// (a report of its own), not at a stumping: that end too leads to his board.
+TEST_F(MatchSceneTest, TheThirdUmpiresReplayEndsInHisVerdictAndTheMatchGoesOn) {
+    for (bool skip : {true, false}) {
+        LogCapture log(true);
+        Runtime::Get().Reset();
+        ASSERT_TRUE(headless::SetUpQuickMatch(CRICKET_TEST_DATA "/match_squads.xml", 3, true));
+        GameEngine* engine = GameScene::Build();
+        ASSERT_TRUE(engine->sceneReady);
+        ASSERT_NO_FATAL_FAILURE(PlayUntil(*engine, BallAction::ballLive, 60 * 30));
+        ASSERT_EQ(engine->action, BallAction::ballLive) << skip;
+        int reports = 0;
+        BallResult verdict;
+        Subscription counted = engine->cycle.ListenToReports([&](const BallResult& r) {
+            ++reports;
+            verdict = r;
+        });
+
+        // The side umpire has referred the stumping and his wait is over.
+        engine->flight.state.keeperLineComputed = true;
+        engine->keeper.state.wicketKeeperStatus = "waitForStumpingResult";
+        engine->bowlerEnd.stepStartTime = Time::time - 10.0f;
+        Frames(1);
+        GameCore* core = GameCore::Instance();
+        ASSERT_EQ(engine->replays.umpireReplay, Replays::UmpireReplay::stumping) << skip;
+        EXPECT_EQ(core->replayKind, "stumpingReplay");
+        EXPECT_TRUE(core->SkipBtn->activeSelf());
+        Frames(30);
+        EXPECT_TRUE(engine->replays.replayMode) << "the replay runs until it ends or is skipped";
+
+        if (skip) core->SkipReplay();
+        for (int i = 0; i < 60 * 90 && engine->replays.replayMode; ++i)
+            Frames(1);
+        EXPECT_FALSE(engine->replays.replayMode) << skip;
+        EXPECT_EQ(engine->GetWicketKeeperStatus(), "waitFor3rdUmpireResult") << skip;
+        EXPECT_EQ(core->replayKind, "");
+        EXPECT_FALSE(core->SkipBtn->activeSelf());
+        EXPECT_EQ(reports, 0);
+
+        for (int i = 0; i < 60 * 10 && !reports; ++i)
+            Frames(1);
+        EXPECT_EQ(reports, 1) << skip;
+        EXPECT_EQ(verdict.isWicket, 0) << "the live ball was not stumped";
+        // The match asks for its next ball.
+        ASSERT_NO_FATAL_FAILURE(PlayUntil(*engine, BallAction::ballLive, 60 * 60));
+        EXPECT_EQ(engine->action, BallAction::ballLive) << skip;
+        EXPECT_EQ(reports, 1) << skip;
+        EXPECT_EQ(log.Count("already reported"), 0) << skip;
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << skip;
+    }
 }

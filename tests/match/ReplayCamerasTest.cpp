@@ -4,16 +4,21 @@
 // that stays put while its parent moves.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/GameEngine.h"
 #include "engine/Replays.h"
 #include "engine/StruckBall.h"
 #include "match/BallReplayRecorder.h"
+#include "match/BattingScorecard.h"
 #include "match/BoundaryCamera.h"
+#include "match/BowlingScorecard.h"
 #include "match/CinematicStandByCamera.h"
+#include "match/EndOfOverPanel.h"
 #include "match/IgnoreParentMovement.h"
 #include "match/ReplayCameraMovement.h"
+#include "match/TargetPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Tween.h"
 #include "platform/render/Camera.h"
@@ -222,6 +227,60 @@ TEST_F(ReplayCamerasTest, TheStandbyCameraTurnsOnceAtATimeOnRealTime) {
     standby->PauseTween();
     EXPECT_FALSE(standby->cinematicCam->enabled());
     EXPECT_EQ(Tween::ActiveCount(), idle);
+}
+
+// Behind each of its panels the standby camera alone films the screen and turns with the game's
+// clock held; when the panel goes the match cameras it covered film again. Hiding a card that
+// was not up leaves it turning behind the panel that is.
+TEST_F(ReplayCamerasTest, BehindItsPanelsTheStandbyCameraAloneFilmsTheScreen) {
+    GameEngine* engine = GameScene::Build({.withMatchController = false});
+    Frames(1);
+    auto* standby = CinematicStandByCamera::Instance();
+    ASSERT_TRUE(standby && standby->cinematicCam && standby->pivot);
+    engine->scene.mainCamera->SetEnabled(true);
+    auto screenCameras = [] {
+        std::vector<Camera*> out;
+        for (Camera* c : Camera::allCameras())
+            if (!c->targetTexture) out.push_back(c);
+        return out;
+    };
+    const std::vector<Camera*> match = screenCameras();
+    ASSERT_FALSE(match.empty());
+    const std::vector<Camera*> standbyOnly = {standby->cinematicCam.get()};
+    const int idle = Tween::ActiveCount();
+
+    struct Panel {
+        const char* name;
+        std::function<void()> show, hide;
+    };
+    const Panel panels[] = {
+        {"batting card", [] { BattingScorecard::Instance()->Hide(false); },
+         [] { BattingScorecard::Instance()->Hide(true); }},
+        {"bowling card", [] { BowlingScorecard::Instance()->Hide(false); },
+         [] { BowlingScorecard::Instance()->Hide(true); }},
+        {"end of over", [] { EndOfOverPanel::Instance()->ShowMe(); },
+         [] { EndOfOverPanel::Instance()->ClosePanel(); }},
+        {"target", [] { TargetPanel::Instance()->Hide(false); },
+         [] { TargetPanel::Instance()->Hide(true); }},
+    };
+    for (const Panel& p : panels) {
+        p.show();
+        Frames(1);
+        EXPECT_EQ(screenCameras(), standbyOnly) << p.name;
+        EXPECT_EQ(Tween::ActiveCount(), idle + 1) << p.name;
+        p.hide();
+        EXPECT_EQ(screenCameras(), match) << p.name;
+        EXPECT_EQ(Tween::ActiveCount(), idle) << p.name;
+    }
+
+    EndOfOverPanel::Instance()->ShowMe();
+    BattingScorecard::Instance()->Hide(true);  // not up
+    EXPECT_EQ(screenCameras(), standbyOnly);
+    Time::timeScale = 0.0f;
+    Frames(38 * 10, 0.1f);
+    EXPECT_NEAR(standby->pivot->eulerAngles().y, 36.0f, 0.5f);
+    EndOfOverPanel::Instance()->ClosePanel();
+    EXPECT_EQ(screenCameras(), match);
 }
 
 TEST_F(ReplayCamerasTest, AChildThatIgnoresItsParentStaysWhereItIs) {

@@ -1,7 +1,5 @@
 #include "platform/core/Random.h"
 
-#include <random>
-
 namespace {
 std::mt19937& Engine() {
     static std::mt19937 engine{std::random_device{}()};
@@ -29,4 +27,14 @@ float Random::value() {
 
 void Random::InitState(uint32_t seed) {
     Engine().seed(seed);
+}
+
+Random::State Random::GetState() {
+    State state;
+    state.engine = Engine();
+    return state;
+}
+
+void Random::SetState(const State& state) {
+    Engine() = state.engine;
 }

@@ -46,7 +46,10 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
-    void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
+    // Facing no direction keeps the last rotation rather than snapping to none.
+    void SetForward(Vector3 f) {
+        if (f.sqrMagnitude() > 1e-12f) SetRotation(Quaternion::LookRotation(f));
+    }
 
     Transform* parent() const { return parentTransform; }
     void SetParent(Transform* newParent, bool worldPositionStays = true);

@@ -162,3 +162,18 @@ TEST_F(TransformTest, ActiveInHierarchyFollowsEverySwitchAndMove) {
     c->SetActive(true);
     EXPECT_TRUE(c->activeInHierarchy());
 }
+
+// Looking along no direction (at a point on the object, or a zero forward) keeps the last
+// rotation; any real direction is taken.
+TEST_F(TransformTest, ALookWithNoDirectionKeepsTheLastRotation) {
+    GameObject* o = GameObject::Create("Looker");
+    o->transform->SetPosition({1, 2, 3});
+    o->transform->SetEulerAngles({10, 40, 0});
+    const Quaternion held = o->transform->rotation();
+    o->transform->LookAt(Vector3{1, 2, 3});
+    EXPECT_LT(Quaternion::Angle(o->transform->rotation(), held), 1e-3f);
+    o->transform->SetForward(Vector3::zero());
+    EXPECT_LT(Quaternion::Angle(o->transform->rotation(), held), 1e-3f);
+    o->transform->SetForward({1, 0, 0});
+    EXPECT_NEAR(o->transform->eulerAngles().y, 90.0f, 1e-3f);
+}
