@@ -75,7 +75,7 @@ bool RunReview(DeliveryHarness& b, int reviewingTeam, Watched& w) {
                 w.slowMotionSeen = true;
                 w.slowMotionClipTime = clip->time;
             }
-            if (w.firstPassEndTime < 0.0f && recorder->isRewinding && clip)
+            if (w.firstPassEndTime < 0.0f && recorder && recorder->isRewinding && clip)
                 w.firstPassEndTime = clip->time;
             w.verdictShown = w.verdictShown || r.verdictStarted;
             if (wasReplaying && !e.replays.replayMode) {
@@ -184,4 +184,21 @@ TEST_F(EdgeReviewTest, TheTeardownPutsEverythingBack) {
     EXPECT_TRUE(e.reviews.edgeCutsceneArmed);
     EXPECT_EQ(e.reviews.state.edgeOutChance, 50);
     EXPECT_EQ(e.reviews.state.edgeRealChance, 50);
+}
+
+// With no recorder to play the passes back and forth the review cannot hang: the umpire answers
+// at once and the ball is reported once.
+TEST_F(EdgeReviewTest, WithoutTheRecorderTheReviewStillEnds) {
+    DeliveryHarness b({.seed = edgeSeeds[2], .userBats = true});
+    GameEngine& e = *b.engine;
+    ASSERT_TRUE(EdgeToKeeper(b, true, false));
+    Object::Destroy(BallReplayRecorder::Instance());
+    b.Frames(1);
+    ASSERT_EQ(BallReplayRecorder::Instance(), nullptr);
+    Watched w;
+    ASSERT_TRUE(RunReview(b, GameState::myTeamIndex, w));
+    ASSERT_EQ(w.reports.size(), 1u);
+    EXPECT_EQ(w.reports.front().isWicket, 0);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(e.reviews.UltraEdgeCutscenePlaying);
 }
