@@ -86,6 +86,7 @@ void Reviews::StepEdgeCutscene() {
         FinishEdgeCutscene();
         return;
     }
+    SetEdgeFramesForShot();  // the window of this shot, not of the last one
     AnimationState* clip = ShotClip();
     if (!clip || clip->time < StartingFrame) return;
 
@@ -95,7 +96,6 @@ void Reviews::StepEdgeCutscene() {
     Time::timeScale = edgeTimeScale;
     if (edgeCutsceneArmed) {
         if (!animStarted) {
-            SetEdgeFramesForShot();
             s.batsmanAnimationComponent->Play(e.shot.batsmanAnimation)
                 .SetTime(StartingFrame)
                 .SetSpeed(1.0f);

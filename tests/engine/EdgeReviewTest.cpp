@@ -46,6 +46,7 @@ struct Watched {
     float cutsceneEndedAt = -1.0f;
     float reportedAt = -1.0f;
     float slowMotionClipTime = -1.0f;  // the shot clip's time when the slow motion began
+    float clipTimeBefore = -1.0f;      // and on the frame before it
     float firstPassEndTime = -1.0f;    // and when the recorder first turned back
     bool slowMotionSeen = false;
     bool verdictShown = false;
@@ -67,6 +68,7 @@ bool RunReview(DeliveryHarness& b, int reviewingTeam, Watched& w) {
     e.ShowReplay();
     auto* recorder = BallReplayRecorder::Instance();
     bool wasReplaying = true;
+    float lastClipTime = -1.0f;
     return b.RunUntil(
         [&] {
             AnimationState* clip =
@@ -74,7 +76,9 @@ bool RunReview(DeliveryHarness& b, int reviewingTeam, Watched& w) {
             if (!w.slowMotionSeen && Time::timeScale == Reviews::edgeTimeScale && clip) {
                 w.slowMotionSeen = true;
                 w.slowMotionClipTime = clip->time;
+                w.clipTimeBefore = lastClipTime;
             }
+            if (clip) lastClipTime = clip->time;
             if (w.firstPassEndTime < 0.0f && recorder && recorder->isRewinding && clip)
                 w.firstPassEndTime = clip->time;
             w.verdictShown = w.verdictShown || r.verdictStarted;
@@ -150,7 +154,10 @@ TEST_F(EdgeReviewTest, TheStraightDrivesWindowIsFromNought45ToNought5) {
     Watched w;
     ASSERT_TRUE(RunReview(b, GameState::myTeamIndex, w));
     ASSERT_TRUE(w.slowMotionSeen);
-    // Within a frame of the clip at full speed, and of the slow motion.
+    // It starts on the first frame the clip is past 0.45 s, taking the clip back there; each
+    // within a frame of the clip at full speed (the turn within one of the slow motion).
+    EXPECT_GE(w.clipTimeBefore, 0.45f);
+    EXPECT_LT(w.clipTimeBefore, 0.47f);
     EXPECT_NEAR(w.slowMotionClipTime, 0.45f, 0.02f);
     EXPECT_NEAR(w.firstPassEndTime, 0.5f, 0.002f);
 }
