@@ -17,6 +17,7 @@
 #include "platform/ui/UiTweens.h"
 #include "state/FlagManager.h"
 #include "state/GameState.h"
+#include "state/TeamColour.h"
 
 namespace {
 void SetText(Text* label, const std::string& text) {
@@ -51,8 +52,12 @@ void ReviewSystemPanel::ShowUltraEdgeReview() {
         return;
     }
     const std::string abbr = team->abbr.value_or("");
-    if (AiFlag)
-        if (auto* flags = FlagManager::Instance()) AiFlag->sprite = flags->SearchByName(abbr);
+    if (AiFlag) {
+        auto* flags = FlagManager::Instance();
+        AiFlag->sprite = flags ? flags->SearchByName(abbr) : nullptr;
+        // Without its picture the side still shows in its own colour.
+        AiFlag->color = AiFlag->sprite ? Color::white() : TeamColour::Of(*team);
+    }
     SetText(countryName, GameState::ToUpperCase(abbr));
     SetText(reviewsLeftText, "REVIEWS LEFT: " + std::to_string(team->reviewsLeft));
 }
