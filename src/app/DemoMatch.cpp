@@ -9,6 +9,7 @@
 
 #include "engine/BallCycle.h"
 #include "engine/GameEngine.h"
+#include "engine/Reviews.h"
 #include "engine/ShotPlay.h"
 #include "match/GameCore.h"
 #include "match/MatchPanels.h"
@@ -112,6 +113,10 @@ private:
     // Called before the controller takes the ball, so the score is still the one before it.
     void PrintBall(const BallResult& r) {
         if (!print) return;
+        // A ball parked behind the edge review is printed when the review reports it.
+        if (const GameEngine* engine = GameEngine::Instance();
+            engine && engine->reviews.EdgeReviewDue())
+            return;
         const TeamRecord* batting = GameCore::BattingTeam();
         const int balls = batting ? batting->currentMatchBalls : 0;
         const std::string& shot =

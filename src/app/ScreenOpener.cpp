@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "app/EdgeReviewScreens.h"
 #include "app/FinishedMatch.h"
 #include "app/MatchBreak.h"
 #include "app/MatchInPlay.h"
@@ -36,12 +37,12 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 31> kScreens{
+constexpr std::array<std::string_view, 33> kScreens{
     "home",      "teams",    "lineup",      "store",       "settings",  "popup",    "achievements",
     "daily",     "wheel",    "profile",     "practice",    "toss",      "tosscall", "intro",
     "summary",   "reward",   "leagues",     "leaguehub",   "matchday",  "matchfee", "playoff",
     "strip",     "six",      "battingcard", "bowlingcard", "endofover", "pause",    "target",
-    "entrycard", "exitcard", "fieldsetup"};
+    "entrycard", "exitcard", "fieldsetup",  "edgereview",  "snicko"};
 
 // A new league as a player sets it up: the league card, the fourth team of the first league,
 // 20 overs; the hub opens on its first fixtures.
@@ -70,7 +71,7 @@ void SetUpPlayOff(HomePanel& home) {
 // The screens of the match scene: a new quick match opens on its fly-over.
 bool InMatchScene(std::string_view name) {
     return name == "intro" || name == "summary" || name == "reward" || name == "strip" ||
-           name == "six" || MatchBreak::Exists(name);
+           name == "six" || MatchBreak::Exists(name) || EdgeReviewScreens::Exists(name);
 }
 
 // Opens its screen once the home menu has shown itself.
@@ -158,7 +159,8 @@ bool ScreenOpener::Register(std::string_view name) {
             FinishedMatch::SetUpQuickMatch();
             GameScene::Build();
             GameObject::Create("ScreenOpener")->AddComponent<OpenScreenOnStart>()->screen = screen;
-            const bool inPlay = screen == "strip" || screen == "six" || MatchBreak::Exists(screen);
+            const bool inPlay = screen == "strip" || screen == "six" ||
+                                MatchBreak::Exists(screen) || EdgeReviewScreens::Exists(screen);
             if (screen == "intro" || inPlay)
                 GameObject::Create("HoldIntro")->AddComponent<HoldIntro>()->flyOverPinned = inPlay;
         });
@@ -181,6 +183,10 @@ void ScreenOpener::Open(std::string_view name) {
     }
     if (MatchBreak::Exists(name)) {
         if (GameCore* core = GameCore::Instance()) MatchBreak::Show(*core, name);
+        return;
+    }
+    if (EdgeReviewScreens::Exists(name)) {
+        if (GameCore* core = GameCore::Instance()) EdgeReviewScreens::Show(*core, name);
         return;
     }
     if (name == "summary" || name == "reward") {

@@ -5,9 +5,12 @@
 
 #include <string>
 
+#include "platform/core/Math.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Tween.h"
 #include "state/BallResult.h"
 
+class AnimationState;
 class GameEngine;
 
 // Cleared by every per-ball reset.
@@ -80,10 +83,22 @@ public:
     static constexpr float impactOutsideLeg = 0.16f;
 
     // ---- edge review (caught behind) ---------------------------------------------------------
+    // The taken review is a slow-motion cutscene inside the review replay (EdgeReview.cpp): the
+    // shot clip through its edge window, the ball on a short scripted path past the bat, the
+    // recorder playing it back and forth, and on the fourth pass the snicko verdict; then the
+    // umpire confirms or reverses and the parked ball is reported.
 
-    void StepEdgeCutscene() {}
+    // Every frame, from the engine's frame update.
+    void StepEdgeCutscene();
     // An edge review is due before the ball can be scored (the match controller parks it).
     bool EdgeReviewDue() const;
+    // The offer was taken by `teamIndex`: the review replay that follows is the cutscene.
+    void EdgeReviewTaken(int teamIndex);
+    void BallMovementCustom();
+    Routine EdgeCutsceneEndRoutine();
+    void ShowReviewResult();
+    void EndEdgeCutscene();
+    void ReportEdgeReviewBall();
 
     // Written by the match controller while an edge review runs.
     BallResult parked;
@@ -95,19 +110,42 @@ public:
     bool edgeTouched = false;  // the appealed edge really touched the bat
     bool ShowNotOutAnim = false;
     bool animStarted = false;
+    // The shot clip's edge window, seconds into the clip.
     float StartingFrame = 0.45f;
     float EndingFrame = 0.5f;
     float midFrame = 0.0f;
     float ballTimeSaved = 0.0f;
     bool changedBallMovement = false;
     bool customBallMovement = false;
-    float travelTime = 0.08f;
-    bool edgeCutsceneArmed = true;
-    bool impactPlaced = true;
+    float travelTime = 0.1f;
+    bool edgeCutsceneArmed = true;  // the first pass through the edge window is still to come
+    // Once-per-cutscene guards.
+    bool edgePathPlaced = false;
+    bool snickoShown = false;
+    bool waveTweenStarted = false;
+    bool verdictStarted = false;  // the snicko verdict is up and its pause runs
+    // Between the taken offer and the report: the review replay is this review's.
+    bool edgeReviewRunning = false;
+    bool reviewReplaySeen = false;
+    int edgeReviewTeam = -1;  // index into GameState::teams of the side that asked
+    Vector3 edgeRefPosition;
+    // Sideways offsets of the scripted ball path from the impact point, set per cutscene.
+    float edgeWaveOffset = 0.13f;
+    float edgeWaveStep = 0.1f;
+    float edgeWaveOffsetLarge = 0.1f;
+    // The scripted ball move: from where the ball was to `ballTweenTo`, which the deflection off
+    // the bat may change while it runs.
+    Tweener ballTween;
+    Vector3 ballTweenFrom;
+    Vector3 ballTweenTo;
+    bool ballTweenStarted = false;
 
-    static constexpr float edgeWaveStep = 0.025f;
-    static constexpr float edgeWaveOffset = 0.1f;
-    static constexpr float edgeWaveOffsetLarge = 0.13f;
+    static constexpr float edgeTimeScale = 0.035f;
+    static constexpr int verdictPass = 4;
+    static constexpr int endPass = 5;
+    static constexpr float verdictPause = 3.5f;         // real seconds the verdict stays up
+    static constexpr float reportAfterStanding = 1.0f;  // the umpire's first decision stands
+    static constexpr float reportAfterReversed = 4.0f;
 
 private:
     void CheckDRSImpactOnPad();
@@ -118,6 +156,20 @@ private:
     void ReportReviewNotOut();
     void ReportReviewOut();
     void ShowRow(int row, const std::string& text, int code);
+
+    // Steps of StepEdgeCutscene.
+    void PlaceHotspotReferences();
+    void SetEdgeFramesForShot();
+    void PlaceEdgeBallPath();
+    void ShowSnickoMeter(float clipTime);
+    void StartWaveSlide();
+    void StartEdgeCutsceneEndRoutine();
+    // The last pass: the umpire's answer, the teardown, and the report a moment later.
+    void FinishEdgeCutscene();
+    // The shot clip of this ball (null when the batsman has none).
+    AnimationState* ShotClip() const;
+    // The ball beside the impact point: nearer for an edge that touched.
+    float ImpactOffset() const { return edgeTouched ? edgeWaveStep : edgeWaveOffset; }
 
     GameEngine& engine;
 };

@@ -111,6 +111,8 @@ void GameCore::UpdateCurrentBall(int validBall, int canCountBall, int runsScored
             if (MatchPanels::ShowEdgeReview()) return;
             Time::timeScale = 1.0f;  // no review panel in the scene: the umpire's call stands
         }
+        // A ball scored here ends any edge review of it: a later replay is no review.
+        if (GameEngine* e = Engine()) e->reviews.UltraEdgeCutscenePlaying = false;
 
         deliveryPending = false;
         wicketHeld = false;

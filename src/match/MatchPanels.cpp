@@ -19,6 +19,7 @@
 #include "match/MatchIntroManager.h"
 #include "match/MatchSummaryPanel.h"
 #include "match/PauseGamePanel.h"
+#include "match/ReviewSystemPanel.h"
 #include "match/Scoreboard.h"
 #include "match/ScoreboardBallList.h"
 #include "match/SixDistanceMeter.h"
@@ -368,7 +369,11 @@ void HideReplayCaption() {
         core->ActionTxt->SetActive(false);
 }
 bool ShowEdgeReview() {
-    return false;  // not built yet: the umpire's call stands
+    auto* panel = ReviewSystemPanel::Instance();
+    if (!panel) return false;
+    panel->ShowUltraEdgeReview();
+    panel->StartTimer();
+    return true;
 }
 
 // ---- [sound] -----------------------------------------------------------------------------------

@@ -146,23 +146,31 @@ void BuildCameras(EngineScene& e, const GameSceneLayout& layout, Transform* root
         std::make_shared<Material>(Color{0.1f, 0.4f, 1.0f, 0.35f}, ShaderKind::Transparent),
         {0, 0.01f, 0});
 
-    // The edge-detection rig: two close cameras and the references of the snicko strip.
+    // The edge-detection rig: two close cameras and, just behind the bat of the straight drive
+    // (where the side camera sees the ball go past between the batsman's legs), the reference
+    // points the edge cutscene's scripted ball path is laid out from. The strip itself is on the
+    // match canvas (wired after it is built).
     e.UltraEdgeCam = SceneShapes::Empty("UltraEdgeCam", root, {});
     e.IrCam = AddCamera(layout, "IrCam", e.UltraEdgeCam->transform)->gameObject;
     e.SideCam = AddCamera(layout, "SideCam", e.UltraEdgeCam->transform)->gameObject;
-    GameObject* strip = SceneShapes::Empty("EdgeStrip", root, {0, -20, 0});
-    e.SnickoMeter = SceneShapes::Empty("SnickoMeter", strip->transform, {});
-    e.edgeRefs = SceneShapes::Empty("edgeRefs", strip->transform, {0, 0, 0});
+    GameObject* rig = SceneShapes::Empty("EdgeRig", root, {});
+    e.edgeRefs = SceneShapes::Empty("edgeRefs", rig->transform, {0.2f, 0.5f, 8.7f});
+    const Vector3 hotspots[4] = {
+        {0.15f, 0.5f, 8.45f}, {0.15f, 0.5f, 8.95f}, {0.1f, 0.6f, 8.7f}, {0.05f, 0.6f, 9.05f}};
+    // The path's holder is turned side-on by the cutscene; the points sit close to its centre.
+    GameObject* path = SceneShapes::Empty("EdgeBallPath", rig->transform, {0.15f, 0.0f, 8.7f});
     for (int i = 0; i < 4; ++i) {
-        e.hotspotReference[i] = SceneShapes::Empty("hotspotReference" + std::to_string(i),
-                                                   strip->transform, {i * 0.5f, 0, 0});
-        e.ballPath1[i] = SceneShapes::Empty("ballPath" + std::to_string(i), strip->transform,
-                                            {i * 0.5f, 0.2f, 0});
+        e.hotspotReference[i] =
+            SceneShapes::Empty("hotspotReference" + std::to_string(i), rig->transform, hotspots[i]);
+        e.ballPath1[i] = SceneShapes::Empty("ballPath" + std::to_string(i), path->transform,
+                                            {0.0f, 0.55f, -0.2f + 0.1f * i});
     }
-    e.referencePath = SceneShapes::Empty("referencePath", strip->transform, {});
-    e.ultraEdgeImpact = SceneShapes::Empty("ultraEdgeImpact", strip->transform, {});
-    e.waveImg = SceneShapes::Empty("waveImg", strip->transform, {});
-    e.impactImg = SceneShapes::Empty("impactImg", strip->transform, {});
+    e.referencePath = SceneShapes::Empty("referencePath", rig->transform, {0.15f, 0.25f, 8.5f});
+    // The glow where the ball meets the bat, riding on the bat.
+    e.ultraEdgeImpact = SceneShapes::Create(
+        "ultraEdgeImpact", e.batCollider->transform, ProceduralMesh::Sphere(0.03f, 10, 6),
+        std::make_shared<Material>(Color{1.0f, 0.9f, 0.35f, 0.85f}, ShaderKind::Transparent), {});
+    e.ultraEdgeImpact->SetActive(false);
     e.UltraEdgeCam->SetActive(false);
 }
 
@@ -369,7 +377,12 @@ GameEngine* GameScene::Build(const GameSceneOptions& options) {
     e.one = widgets.one;
     e.two = widgets.two;
     e.three = widgets.three;
+    e.SnickoMeter = widgets.snickoMeter;
+    e.waveImg = widgets.waveImg;
+    e.impactImg = widgets.impactImg;
     e.snickoStatus = widgets.snickoStatus;
+    e.snickoEdged = widgets.snickoEdged;
+    e.snickoNotEdged = widgets.snickoNotEdged;
 
     GameObject* managers = SceneShapes::Empty("Managers", nullptr, {});
     managers->AddComponent<AIFieldSetupController>();

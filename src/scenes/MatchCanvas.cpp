@@ -20,9 +20,11 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
+#include "scenes/EdgeTextures.h"
 #include "scenes/HudWidgets.h"
 #include "scenes/LeagueScreens.h"
 #include "scenes/MatchCards.h"
@@ -307,11 +309,69 @@ void BuildReviewPanels(const Widget& canvas) {
     }
     results.Active(false);
 
+    // The edge-review offer: the side's flag, name and reviews on top, the question beside the
+    // count-down ring, the buttons below (hidden while the computer's side decides).
     Widget edgeHolder = Holder(canvas, "ReviewSystem");
     auto* review = edgeHolder.gameObject()->AddComponent<ReviewSystemPanel>();
-    review->Panel = Panel(edgeHolder, "ReviewSystemPanel", {0.5f, 0.5f}, {0, 120}, {520, 200},
-                          MenuLook::hudPanel)
-                        .Active(false);
+    Widget edge = Panel(edgeHolder, "ReviewSystemPanel", {0.5f, 0.5f}, {0, 110}, {580, 230},
+                        MenuLook::hudPanel);
+    review->Panel = edge;
+    Widget band = Panel(edge, "Header", {0.5f, 1}, {0, 0}, {580, 62}, {0.08f, 0.2f, 0.45f, 0.95f});
+    review->AiFlag = Panel(band, "AiFlag", {0, 0.5f}, {16, 0}, {66, 42}, Color::white())
+                         .RaycastTarget(false)
+                         .Get<Image>();
+    review->countryName = Label(band, "CountryName", {0, 0.5f}, {96, 0}, {200, 44}, "", 30,
+                                TextAnchor::MiddleLeft, MenuLook::hudAccent);
+    review->reviewsLeftText =
+        Label(band, "ReviewsLeft", {1, 0.5f}, {-18, 0}, {240, 44}, "", 20, TextAnchor::MiddleRight);
+    review->AiReviewText =
+        Label(edge, "AiReviewText", {0, 0.5f}, {24, 2}, {420, 70}, "", 22, TextAnchor::MiddleLeft);
+    Widget ring = Place(Ui::Image(edge, "TimerRing", "UI/Disc"), {1, 0.5f}, {-26, 2}, {84, 84})
+                      .Color({1, 1, 1, 0.18f})
+                      .RaycastTarget(false);
+    review->timeFill = Place(Ui::Image(ring, "TimeFill", "UI/Disc"), {0.5f, 0.5f}, {}, {84, 84})
+                           .Color(MenuLook::hudAccent)
+                           .Fill(FillMethod::Radial360, 2, 1.0f)
+                           .RaycastTarget(false)
+                           .Get<Image>();
+    Widget hub = Place(Ui::Image(ring, "TimerHub", "UI/Disc"), {0.5f, 0.5f}, {}, {62, 62})
+                     .Color(MenuLook::hudPanel)
+                     .RaycastTarget(false);
+    review->timerText = Label(hub, "Timer", {0.5f, 0.5f}, {}, {62, 62}, "7", 32);
+    Widget yes = HudButton(edge, "Yes", {0.5f, 0}, {-95, 18}, {170, 52}, "YES", MenuLook::hudGo)
+                     .OnClick([review] { review->YesBtnClicked(); });
+    review->yesBtn = yes;
+    if (Transform* caption = yes.gameObject()->transform->Find("YesText"))
+        review->yesBtnText = caption->gameObject->GetComponent<Text>();
+    review->noBtn = HudButton(edge, "No", {0.5f, 0}, {95, 18}, {170, 52}, "NO", MenuLook::hudStop)
+                        .OnClick([review] { review->NoBtnClicked(); });
+    edge.Active(false);
+}
+
+// The edge-detection strip along the bottom during the edge review: the sound trace sliding
+// through a window, the spike picture at the bat's touch, and the verdict badge.
+void BuildSnickoStrip(const Widget& canvas, MatchCanvas::Widgets& w) {
+    Widget strip = Panel(canvas, "SnickoMeter", {0.5f, 0}, {0, 18}, {900, 118}, MenuLook::hudPanel);
+    w.snickoMeter = strip;
+    Label(strip, "SnickoCaption", {0, 1}, {18, -6}, {300, 26}, "EDGE DETECTION", 18,
+          TextAnchor::MiddleLeft, MenuLook::hudAccent);
+    Widget window = Node(strip, "SnickoWindow", {0, 0}, {18, 12}, {680, 72});
+    window.gameObject()->AddComponent<RectMask>();
+    w.waveImg = Panel(window, "WaveImg", {0, 0.5f}, {-94, 0}, {1500, 72}, Color::white())
+                    .RaycastTarget(false);
+    w.waveImg->GetComponent<Image>()->sprite =
+        Sprite::FromPicture(EdgeTextures::Wave(), "SnickoWave");
+    w.impactImg = Panel(window, "ImpactImg", {0.5f, 0.5f}, {}, {680, 72}, Color::white())
+                      .RaycastTarget(false)
+                      .Active(false);
+    w.impactImg->GetComponent<Image>()->sprite =
+        Sprite::FromPicture(EdgeTextures::Impact(), "SnickoImpact");
+    w.snickoEdged = Sprite::FromPicture(EdgeTextures::Verdict(true), "SnickoEdged");
+    w.snickoNotEdged = Sprite::FromPicture(EdgeTextures::Verdict(false), "SnickoNotEdged");
+    // Transparent until the verdict fades it in.
+    w.snickoStatus =
+        Panel(strip, "SnickoStatus", {1, 0.5f}, {-18, -8}, {160, 48}, {1, 1, 1, 0}).Get<Image>();
+    strip.Active(false);
 }
 
 void BuildSixDistanceMeter(const Widget& canvas) {
@@ -419,8 +479,6 @@ MatchCanvas::Widgets MatchCanvas::Build() {
     }
     resume.Active(false);
 
-    w.snickoStatus = Panel(canvas, "SnickoStatus", {1, 1}, {-20, -100}, {120, 40}, Color::white())
-                         .Active(false)
-                         .Get<Image>();
+    BuildSnickoStrip(canvas, w);
     return w;
 }

@@ -3,9 +3,12 @@
 // count-down, each with the panel component that drives it.
 #pragma once
 
+#include <memory>
+
 class GameObject;
 class Image;
 class Text;
+struct Sprite;
 
 class MatchCanvas {
 public:
@@ -15,7 +18,13 @@ public:
         Text* one = nullptr;
         Text* two = nullptr;
         Text* three = nullptr;
+        // The edge-detection strip and its pictures.
+        GameObject* snickoMeter = nullptr;
+        GameObject* waveImg = nullptr;
+        GameObject* impactImg = nullptr;
         Image* snickoStatus = nullptr;
+        std::shared_ptr<Sprite> snickoEdged;
+        std::shared_ptr<Sprite> snickoNotEdged;
         // The controller's rebowl offer: the popup (a button), its text and its draining bar.
         GameObject* rvPopup = nullptr;
         Text* rvPopupText = nullptr;

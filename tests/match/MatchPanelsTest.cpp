@@ -334,8 +334,8 @@ TEST_F(MatchPanelsFacadeTest, EveryIntentIsSafeWithPanelsWhoseWidgetsAreMissing)
 TEST_F(MatchPanelsFacadeTest, StandInsStillReportNothingBackWithTheWholeCanvasBuilt) {
     MatchCanvas::Build();
     // The canvas's own reporting panels; the intro manager lives with the scene's managers.
-    const std::string_view built[] = {"ShowMatchSummary", "StartBanner", "ShowBowlingCard",
-                                      "ShowTargetPanel", "ShowEndOfOverPanel"};
+    const std::string_view built[] = {"ShowMatchSummary", "StartBanner",        "ShowBowlingCard",
+                                      "ShowTargetPanel",  "ShowEndOfOverPanel", "ShowEdgeReview"};
     for (const BoolIntent& intent : kReportingIntents)
         EXPECT_EQ(intent.call(), std::ranges::count(built, intent.name) == 1) << intent.name;
 }

@@ -60,6 +60,7 @@ void WidgetPainter::Paint(ImDrawList* list) {
 }
 
 unsigned WidgetPainter::TextureOf(const WidgetDrawItem& item) {
+    if (item.picture) return textures.Get(*item.picture, static_cast<uint64_t>(Time::frameCount));
     if (item.textureFile.empty()) return 0;
     const std::string key = item.textureFile.string();
     auto [it, added] = images.try_emplace(key);

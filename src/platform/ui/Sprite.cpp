@@ -1,4 +1,4 @@
-// Sprites by resource path: only the file's existence is checked here.
+// Sprites by resource path (only the file's existence is checked here) and made pictures.
 #include "platform/ui/Sprite.h"
 
 #include "platform/core/Resources.h"
@@ -17,5 +17,13 @@ std::shared_ptr<Sprite> Sprite::Solid(Color color, std::string name) {
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
     s->color = color;
+    return s;
+}
+
+std::shared_ptr<Sprite> Sprite::FromPicture(std::shared_ptr<const Texture2D> picture,
+                                            std::string name) {
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->picture = std::move(picture);
     return s;
 }

@@ -74,6 +74,7 @@ void AddImage(const UiNode& n, const Image& img, const Rect& rect, const Rect& c
     if (img.sprite) {
         item.texturePath = img.sprite->texturePath;
         item.textureFile = img.sprite->file;
+        item.picture = img.sprite->picture;
     }
     img.Geometry(rect, true, item.vertices, item.indices);
     if (item.indices.empty()) return;

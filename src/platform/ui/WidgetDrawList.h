@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/ui/Text.h"
 
 class GameObject;
+class Texture2D;
 
 struct WidgetDrawItem {
     enum class Kind { Image, Text };
@@ -29,6 +31,7 @@ struct WidgetDrawItem {
     // Image: fill these triangles with `color`, textured when `texturePath` is set.
     std::string texturePath;
     std::filesystem::path textureFile;
+    std::shared_ptr<const Texture2D> picture;  // a picture made in memory, before any file
     std::vector<UiVertex> vertices;
     std::vector<uint16_t> indices;
     float cornerRadius = 0.0f;  // overlays only: rounded corners in pixels
