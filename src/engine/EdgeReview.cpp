@@ -119,6 +119,9 @@ void Reviews::FinishEdgeCutscene() {
     EndEdgeCutscene();
     const bool touched = edgeTouched;
     const bool stands = touched == (UmpireInitialDecision == "out");
+    Debug::Log(std::string("Review: the edge review finds ") + (touched ? "an edge" : "no edge") +
+               "; the decision of " + UmpireInitialDecision +
+               (stands ? " stands" : " is reversed"));
     engine.Tweens().DelayedCall(stands ? reportAfterStanding : reportAfterReversed,
                                 [this] { ReportEdgeReviewBall(); });
 }

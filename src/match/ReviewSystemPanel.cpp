@@ -108,6 +108,8 @@ void ReviewSystemPanel::Resolve() {
 void ReviewSystemPanel::YesBtnClicked() {
     if (offerResolved) return;
     Resolve();
+    if (const TeamRecord* team = GameState::Team(TeamIndex))
+        Debug::Log("Review: edge review taken by " + team->name.value_or("a side"));
     GameState::replayLocked = true;
     GameState::replaysEnabled = true;
     if (TeamRecord* team = GameState::Team(TeamIndex))
