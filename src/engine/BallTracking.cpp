@@ -28,15 +28,13 @@ constexpr Color blueTrail{0, 0, 1, 1};
 constexpr float redTrailTime = 15.0f;
 constexpr float blueTrailTime = 30.0f;
 
-int ReviewsLeft(int team) {
-    if (team < 0 || team >= static_cast<int>(GameState::teams.size())) return 0;
-    return GameState::teams[static_cast<std::size_t>(team)].reviewsLeft;
+bool HasReviewLeft(int team) {
+    const TeamRecord* t = GameState::Team(team);
+    return t && t->reviewsLeft > 0;
 }
 
 void SpendReview(int team) {
-    if (team < 0 || team >= static_cast<int>(GameState::teams.size())) return;
-    int& left = GameState::teams[static_cast<std::size_t>(team)].reviewsLeft;
-    if (left > 0) --left;
+    if (TeamRecord* t = GameState::Team(team); t && t->reviewsLeft > 0) --t->reviewsLeft;
 }
 
 void SetTrail(TrailRenderer* trail, Color colour, float seconds) {
@@ -71,7 +69,7 @@ void Reviews::WaitForReview() {
     canAiGoForDRS = false;
     drsCalledByBattingTeam = givenOut ? 1 : 0;
     drsCalledByUser = -1;
-    if (ReviewsLeft(against) > 0) {
+    if (HasReviewLeft(against)) {
         if (userSide)
             drsCalledByUser = 1;
         else
@@ -120,10 +118,6 @@ void Reviews::SetDRSTrailRenderer() {
     SetTrail(red, redTrail, redTrailTime);
 }
 
-void Reviews::ShowRow(int row, const std::string& text, int code) {
-    MatchPanels::ShowReviewRow(row, text, code);
-}
-
 void Reviews::SetDRSReplayUI() {
     GameEngine& e = engine;
     const Vector3 ball = e.scene.ball->transform->position();
@@ -132,9 +126,9 @@ void Reviews::SetDRSReplayUI() {
         case 0:
             umpiresCallResult = false;
             if (record.recordedUmpiresCall)
-                ShowRow(0, "OUT", 0);
+                MatchPanels::ShowReviewRow(0, "OUT", 0);
             else
-                ShowRow(0, "NOT OUT", 1);
+                MatchPanels::ShowReviewRow(0, "NOT OUT", 1);
             drsCount = 1;
             break;
         case 1:
@@ -145,14 +139,14 @@ void Reviews::SetDRSReplayUI() {
             }
             if (e.flight.state.bounceCount <= 0) break;
             if (std::fabs(ball.x) < pitchInLine) {
-                ShowRow(1, "IN-LINE", 1);
+                MatchPanels::ShowReviewRow(1, "IN-LINE", 1);
                 pitchingCounts = true;
             } else if ((rightHanded && ball.x <= -pitchInLine) ||
                        (!rightHanded && ball.x >= pitchInLine)) {
-                ShowRow(1, "OUTSIDE OFF", 1);
+                MatchPanels::ShowReviewRow(1, "OUTSIDE OFF", 1);
                 pitchingCounts = true;
             } else {
-                ShowRow(1, "OUTSIDE LEG", 0);
+                MatchPanels::ShowReviewRow(1, "OUTSIDE LEG", 0);
                 pitchingCounts = false;
             }
             if (!pitchingCounts) {
@@ -166,15 +160,15 @@ void Reviews::SetDRSReplayUI() {
         case 2:
             if (ball.z < wicketsRowZ) break;
             if (ball.y <= hittingHeight && std::fabs(ball.x) < hittingHalfWidth) {
-                ShowRow(3, "HITTING", 1);
+                MatchPanels::ShowReviewRow(3, "HITTING", 1);
             } else if (ball.y <= umpiresCallHeight && std::fabs(ball.x) <= umpiresCallHalfWidth) {
-                ShowRow(3, "UMPIRE'S CALL", 2);
+                MatchPanels::ShowReviewRow(3, "UMPIRE'S CALL", 2);
                 umpiresCallResult = true;
                 // The call on the stumps keeps the decision on the field, but cannot undo a row
                 // that has already ruled the leg before out.
                 trackingVerdictFlag = trackingVerdictFlag && record.recordedUmpiresCall;
             } else {
-                ShowRow(3, "MISSING", 0);
+                MatchPanels::ShowReviewRow(3, "MISSING", 0);
                 trackingVerdictFlag = false;
             }
             drsCount = 3;
@@ -208,21 +202,21 @@ void Reviews::CheckDRSImpactOnPad() {
     impactOffSideWithAttemptedShot = false;
     const bool offSide = rightHanded ? x <= -impactOutside : x >= impactOutside;
     if (std::fabs(x) < impactInLine) {
-        ShowRow(2, "IN-LINE", 1);
+        MatchPanels::ShowReviewRow(2, "IN-LINE", 1);
         impactCounts = true;
     } else if (offSide) {
-        ShowRow(2, "OUTSIDE OFF", 0);
+        MatchPanels::ShowReviewRow(2, "OUTSIDE OFF", 0);
         // Outside off only counts when the batsman offered no shot.
         impactCounts = e.shot.batsmanAnimation == "bt6Leave";
         if (!impactCounts) {
             impactOffSideWithAttemptedShot = true;
-            ShowRow(4, "", 0);
+            MatchPanels::ShowReviewRow(4, "", 0);
         }
     } else if (std::fabs(x) >= impactOutsideLeg) {
-        ShowRow(2, "OUTSIDE LEG", 0);
+        MatchPanels::ShowReviewRow(2, "OUTSIDE LEG", 0);
         impactCounts = false;
     } else {
-        ShowRow(2, "UMPIRE'S CALL", 2);
+        MatchPanels::ShowReviewRow(2, "UMPIRE'S CALL", 2);
         impactCounts = true;
     }
     if (!impactCounts) trackingVerdictFlag = false;
@@ -251,31 +245,21 @@ void Reviews::showUmpireAfterDrs() {
     const bool reversed = record.recordedUmpiresCall != trackingVerdictFlag;
     Debug::Log(std::string("Review: the ") + (battingReviewed ? "batting" : "bowling") +
                " side's review of " + (record.recordedUmpiresCall ? "out" : "not out") + " is " +
-               (reversed ? "upheld" : umpiresCallResult ? "umpire's call" : "turned down"));
-    Animation* umpire = s.mainUmpireAnimation;
-    GameCore* core = GameCore::Instance();
-    if (battingReviewed) {
-        if (!reversed) {
-            umpire->Play("DRS_Out");
-            if (!umpiresCallResult) SpendReview(team);
-            StartReviewEndRoutine("DRS_Out", false);
-        } else {
-            umpire->Play("DRS_SorryNotOut");
-            StartReviewEndRoutine("DRS_SorryNotOut", true);
-            if (core) core->PlayGameSound("Cheer");
-        }
+               (reversed            ? "upheld"
+                : umpiresCallResult ? "umpire's call"
+                                    : "turned down"));
+    // The batting side reviews an out, the bowling side a not out; a reversal turns it over.
+    const bool out = battingReviewed != reversed;
+    const char* clip = battingReviewed ? (reversed ? "DRS_SorryNotOut" : "DRS_Out")
+                                       : (reversed ? "DRS_SorryOut" : "DRS_NotOut");
+    s.mainUmpireAnimation->Play(clip);
+    if (reversed) {
+        if (GameCore* core = GameCore::Instance()) core->PlayGameSound("Cheer");
     } else {
-        if (!reversed) {
-            umpire->Play("DRS_NotOut");
-            if (!Prefs::HasKey("drs")) Prefs::SetInt("drs", 1);
-            if (!umpiresCallResult) SpendReview(team);
-            StartReviewEndRoutine("DRS_NotOut", true);
-        } else {
-            umpire->Play("DRS_SorryOut");
-            StartReviewEndRoutine("DRS_SorryOut", false);
-            if (core) core->PlayGameSound("Cheer");
-        }
+        if (!battingReviewed && !Prefs::HasKey("drs")) Prefs::SetInt("drs", 1);
+        if (!umpiresCallResult) SpendReview(team);
     }
+    StartReviewEndRoutine(clip, !out);
 }
 
 void Reviews::StartReviewEndRoutine(const std::string& clip, bool notOut) {

@@ -155,7 +155,6 @@ private:
     Routine ReviewEndRoutine(std::string clip, bool notOut);
     void ReportReviewNotOut();
     void ReportReviewOut();
-    void ShowRow(int row, const std::string& text, int code);
 
     // Steps of StepEdgeCutscene.
     void PlaceHotspotReferences();

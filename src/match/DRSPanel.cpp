@@ -36,12 +36,10 @@ void DRSPanel::DelayShowMe() {
     // The umpire's signal stays in view behind the offer.
     if (holder) holder->SetActive(true);
 
-    const int index = engine ? engine->reviews.ReviewingTeam() : -1;
-    if (index >= 0 && index < static_cast<int>(GameState::teams.size())) {
-        const TeamRecord& team = GameState::teams[static_cast<std::size_t>(index)];
-        if (teamText) teamText->text = team.name.value_or("");
-        if (noOfdrs) noOfdrs->text = std::to_string(team.reviewsLeft) + " CHANCES";
-        teamFlag.Show(team);
+    if (const TeamRecord* team = GameState::Team(engine ? engine->reviews.ReviewingTeam() : -1)) {
+        if (teamText) teamText->text = team->name.value_or("");
+        if (noOfdrs) noOfdrs->text = std::to_string(team->reviewsLeft) + " CHANCES";
+        teamFlag.Show(*team);
     }
     const bool userAsks = engine && engine->reviews.drsCalledByUser == 1;
     if (userReviewPanel) userReviewPanel->SetActive(userAsks);
