@@ -86,10 +86,7 @@ void BallCycle::BowlNextBall(const std::string& whoBats, const std::string& whoB
 
     ClearDeliveryRecords();
     // A recording belongs to the ball it was made of.
-    if (auto* recorder = BallReplayRecorder::Instance()) {
-        recorder->canRecord = false;
-        recorder->StopRewind();
-    }
+    BallReplayRecorder::Stop();
     reported.reset();
     reportDelivered = false;
     // A run asked for during a pending no-ball signal does not carry into the next ball.

@@ -199,6 +199,11 @@ void BallReset::PlaceBallAndBowlerEnd() {
         s.wicketKeeper->transform->SetPosition(keeperStand);
     }
 
+    ParkBall();
+}
+
+void BallReset::ParkBall() {
+    EngineScene& s = engine.scene;
     s.ball->transform->SetPosition(s.ballInitialPosition);
     s.ball->transform->SetEulerAngles({0.0f, 2.0f, 180.0f});
 }

@@ -12,6 +12,8 @@ public:
 
     void ResetGamePlay();
     void ShowBall(bool show);
+    // The ball where it waits between balls, its seam as the bowler holds it.
+    void ParkBall();
     void ShowBowler(bool show);
     void ShowAllPlayers();
     void EnableAllSkinRenderers(bool enable);

@@ -73,7 +73,6 @@ std::string DeliveryMarker::RunUpClip() const {
 void DeliveryMarker::StartBowling() {
     GameEngine& e = engine;
     if (!e.sceneReady) return;
-    EngineScene& s = e.scene;
     const bool userBowls = GameState::UserBowls();
     const bool replay = e.replays.replayMode;
     const std::string& type = e.cycle.currentBowlerType;
@@ -108,9 +107,8 @@ void DeliveryMarker::StartBowling() {
     }
     if (GameState::gameMode == GameMode::arcadeSixes) record.turnAngle = swing = 0.0f;
 
-    s.ball->transform->SetPosition(s.ballInitialPosition);
+    e.reset.ParkBall();
     e.placement.PlaceBowlerForSide();
-    s.ball->transform->SetEulerAngles({0.0f, 2.0f, 180.0f});
     e.action = BallAction::deliveryStart;
     deliveryStartTime = Time::time;
 }

@@ -328,13 +328,9 @@ void Reviews::EndEdgeCutscene() {
     ballTween.Kill();
     ballTweenStarted = false;
 
-    s.ball->transform->SetPosition(s.ballInitialPosition);
-    s.ball->transform->SetEulerAngles({0.0f, 2.0f, 180.0f});
+    e.reset.ParkBall();
     Time::timeScale = 1.0f;
-    if (auto* recorder = BallReplayRecorder::Instance()) {
-        recorder->canRecord = false;
-        recorder->StopRewind();
-    }
+    BallReplayRecorder::Stop();
     if (Image* status = s.snickoStatus) {
         Tween::Kill(status);
         Color c = status->color;

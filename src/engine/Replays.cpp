@@ -5,6 +5,7 @@
 
 #include "engine/BallCycle.h"
 #include "engine/BallFlight.h"
+#include "engine/BallReset.h"
 #include "engine/BowlerEnd.h"
 #include "engine/DeliveryMarker.h"
 #include "engine/FieldPlacement.h"
@@ -206,13 +207,9 @@ void Replays::HideReplay() {
     if (liveDraws) Random::SetState(*liveDraws);
     liveDraws.reset();
     replayMode = false;
-    s.ball->transform->SetPosition(s.ballInitialPosition);
-    s.ball->transform->SetEulerAngles({0.0f, 2.0f, 180.0f});
+    e.reset.ParkBall();
     Time::timeScale = 1.0f;
-    if (auto* recorder = BallReplayRecorder::Instance()) {
-        recorder->canRecord = false;
-        recorder->StopRewind();
-    }
+    BallReplayRecorder::Stop();
     e.flight.state.pauseTheBall = false;
     GameState::cameraMode = 1;
     s.IrCam->SetActive(false);
@@ -240,8 +237,7 @@ void Replays::SkipReplay() {
         if (o) TweenArgs::Stop(o);
     for (Camera* c : {s.replayCamera.get(), s.umpireCamera.get(), s.mainCamera.get()})
         if (c) TweenArgs::Stop(c->gameObject);
-    s.ball->transform->SetPosition(s.ballInitialPosition);
-    s.ball->transform->SetEulerAngles({0.0f, 2.0f, 180.0f});
+    e.reset.ParkBall();
     e.keeper.state.wicketKeeperStatus.clear();
     e.bowlerEnd.state.bowlerEndStatus.clear();
 

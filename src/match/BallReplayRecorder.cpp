@@ -12,6 +12,13 @@ void BallReplayRecorder::StopRewind() {
     positions.clear();
 }
 
+void BallReplayRecorder::Stop() {
+    if (auto* recorder = Instance()) {
+        recorder->canRecord = false;
+        recorder->StopRewind();
+    }
+}
+
 void BallReplayRecorder::LateUpdate() {
     if (!canRecord) return;
     if (isRewinding)

@@ -23,6 +23,8 @@ public:
 
     void StartRewind() { isRewinding = true; }
     void StopRewind();
+    // The scene's recorder, when it has one, neither records nor plays back.
+    static void Stop();
     void LateUpdate() override;
 
 private:
