@@ -31,22 +31,6 @@ protected:
         RuntimeTest::TearDown();
         dataDir.reset();
     }
-    // Plays the new match on until the engine reaches `action` or `maxSteps` run out. The
-    // scorecards are left through the controller's own steps, as the player would leave them.
-    static void PlayUntil(GameEngine& engine, int action, int maxSteps) {
-        for (int i = 0; i < maxSteps && engine.action != action; ++i) {
-            GameCore* core = GameCore::Instance();
-            ASSERT_NE(core, nullptr);
-            if (core->action == 0) {
-                core->ShowBowlingScorecard();
-            } else if (core->action == 1) {
-                GameState::CurrentBowlerIndex = headless::NextBowler(GameState::CurrentBowlerIndex);
-                core->ShowScoreCard();
-            } else {
-                Frames(1);
-            }
-        }
-    }
     std::unique_ptr<TempDataDir> dataDir;
 };
 
@@ -54,7 +38,7 @@ TEST_F(MatchSceneTest, FirstBallReachesTheEngine) {
     LogCapture log(true);
     GameEngine* engine = GameScene::Build();
     ASSERT_TRUE(engine->sceneReady);
-    ASSERT_NO_FATAL_FAILURE(PlayUntil(*engine, BallAction::zoomToBowler, 60 * 20));
+    ASSERT_TRUE(headless::PlayEngineUntil(*engine, BallAction::zoomToBowler, 60 * 20));
     ASSERT_EQ(engine->action, -2) << "no ball was asked for";
     Frames(30);
     EXPECT_TRUE(engine->placement.record.sideChangeAllowed);
@@ -69,7 +53,7 @@ TEST_F(MatchSceneTest, ASixOffTheBatIsReportedAndScored) {
     ASSERT_TRUE(headless::SetUpQuickMatch(CRICKET_TEST_DATA "/match_squads.xml", 3, true));
     GameEngine* engine = GameScene::Build();
     ASSERT_TRUE(engine->sceneReady);
-    ASSERT_NO_FATAL_FAILURE(PlayUntil(*engine, BallAction::ballLive, 60 * 30));
+    ASSERT_TRUE(headless::PlayEngineUntil(*engine, BallAction::ballLive, 60 * 30));
     ASSERT_EQ(engine->action, BallAction::ballLive) << "the computer never bowled";
     ASSERT_EQ(engine->cycle.battingController, "user");
     TeamRecord& batting = *GameCore::BattingTeam();
@@ -104,7 +88,7 @@ TEST_F(MatchSceneTest, TheThirdUmpiresReplayEndsInHisVerdictAndTheMatchGoesOn) {
         ASSERT_TRUE(headless::SetUpQuickMatch(CRICKET_TEST_DATA "/match_squads.xml", 3, true));
         GameEngine* engine = GameScene::Build();
         ASSERT_TRUE(engine->sceneReady);
-        ASSERT_NO_FATAL_FAILURE(PlayUntil(*engine, BallAction::ballLive, 60 * 30));
+        ASSERT_TRUE(headless::PlayEngineUntil(*engine, BallAction::ballLive, 60 * 30));
         ASSERT_EQ(engine->action, BallAction::ballLive) << skip;
         int reports = 0;
         BallResult verdict;
@@ -139,7 +123,7 @@ TEST_F(MatchSceneTest, TheThirdUmpiresReplayEndsInHisVerdictAndTheMatchGoesOn) {
         EXPECT_EQ(reports, 1) << skip;
         EXPECT_EQ(verdict.isWicket, 0) << "the live ball was not stumped";
         // The match asks for its next ball.
-        ASSERT_NO_FATAL_FAILURE(PlayUntil(*engine, BallAction::ballLive, 60 * 60));
+        ASSERT_TRUE(headless::PlayEngineUntil(*engine, BallAction::ballLive, 60 * 60));
         EXPECT_EQ(engine->action, BallAction::ballLive) << skip;
         EXPECT_EQ(reports, 1) << skip;
         EXPECT_EQ(log.Count("already reported"), 0) << skip;

@@ -31,18 +31,7 @@ protected:
         engine = GameScene::Build();
         ASSERT_TRUE(engine && engine->sceneReady);
         // The first ball asked for: the controller is waiting for a result.
-        for (int i = 0; i < 60 * 20 && engine->action != BallAction::zoomToBowler; ++i) {
-            GameCore* core = GameCore::Instance();
-            ASSERT_NE(core, nullptr);
-            if (core->action == 0) {
-                core->ShowBowlingScorecard();
-            } else if (core->action == 1) {
-                GameState::CurrentBowlerIndex = headless::NextBowler(GameState::CurrentBowlerIndex);
-                core->ShowScoreCard();
-            } else {
-                Frames(1);
-            }
-        }
+        ASSERT_TRUE(headless::PlayEngineUntil(*engine, BallAction::zoomToBowler, 60 * 20));
         ASSERT_EQ(engine->action, BallAction::zoomToBowler);
         panel = ReviewSystemPanel::Instance();
         ASSERT_NE(panel, nullptr);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/GameEngine.h"
 #include "match/GameCore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -102,6 +103,25 @@ inline int NextBowler(int previous) {
             return candidate;
     }
     return previous;
+}
+
+// With the engine in the scene: leaves each scorecard through the controller's own steps, as the
+// player would, or runs a frame, until the engine's ball state is `action` or `maxSteps` ran
+// out. False when the scene has no controller.
+inline bool PlayEngineUntil(const GameEngine& engine, int action, int maxSteps) {
+    for (int i = 0; i < maxSteps && engine.action != action; ++i) {
+        GameCore* core = GameCore::Instance();
+        if (!core) return false;
+        if (core->action == 0) {
+            core->ShowBowlingScorecard();
+        } else if (core->action == 1) {
+            GameState::CurrentBowlerIndex = NextBowler(GameState::CurrentBowlerIndex);
+            core->ShowScoreCard();
+        } else {
+            Runtime::Get().Frame(1.0f / 60.0f);
+        }
+    }
+    return true;
 }
 
 class Driver {
