@@ -28,7 +28,7 @@ bool ParseFrames(std::string_view text, int& out) {
 void Options::PrintUsage() {
     std::puts(
         "usage: cricket [--headless] [--frames N] [--screenshot FILE] [--fixed-step]\n"
-        "              [--skip-frames N]\n"
+        "              [--skip-frames N] [--speed N] [--autoplay]\n"
         "              [--demo ground|ball|match|ads|practice] [--seed S] [--overs N]\n"
         "              [--screen home|teams|lineup|store|settings|popup|achievements|daily|wheel|\n"
         "                        practice|profile|toss|tosscall|intro|summary|reward|leagues|\n"
@@ -43,6 +43,13 @@ bool Options::Parse(int argc, char** argv) {
             headless = true;
         } else if (a == "--fixed-step") {
             fixedStep = true;
+        } else if (a == "--autoplay") {
+            autoplay = true;
+        } else if (a == "--speed" && hasValue) {
+            if (!ParseFrames(argv[++i], speed)) {
+                std::fprintf(stderr, "--speed needs a positive whole number, not '%s'\n", argv[i]);
+                return false;
+            }
         } else if (a == "--frames" && hasValue) {
             if (!ParseFrames(argv[++i], frames)) {
                 std::fprintf(stderr, "--frames needs a positive whole number, not '%s'\n", argv[i]);
@@ -71,7 +78,7 @@ bool Options::Parse(int argc, char** argv) {
                 return false;
             }
         } else if ((a == "--frames" || a == "--screenshot" || a == "--demo" || a == "--screen" ||
-                    a == "--seed" || a == "--overs" || a == "--skip-frames") &&
+                    a == "--seed" || a == "--overs" || a == "--skip-frames" || a == "--speed") &&
                    !hasValue) {
             std::fprintf(stderr, "%s needs a value\n", argv[i]);
             return false;

@@ -18,6 +18,12 @@ struct Options {
     // --skip-frames N: the window first steps N frames of 1/60 s without drawing them, so a
     // screenshot can be taken deep into a demo in a few seconds; --frames counts after them.
     int skipFrames = 0;
+    // --speed N: the window steps N frames of 1/60 s for every frame it draws, to watch a long
+    // run (a whole league) at N times the pace.
+    int speed = 1;
+    // --autoplay: the computer also bats and bowls for the player, so a mode can be played
+    // through hands-free; the player still makes every choice between balls.
+    bool autoplay = false;
 
     // Reads `argv`; false (with the reason on stderr) when an option is not understood.
     bool Parse(int argc, char** argv);

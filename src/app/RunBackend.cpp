@@ -22,6 +22,7 @@ int RunHeadless(const Options& options) {
         Debug::LogWarning("--screenshot needs the window; a headless run draws nothing");
     int frames = options.frames > 0 ? options.frames : defaultHeadlessFrames;
     frames += options.skipFrames;  // headless draws nothing: the skipped frames simply run
+    if (options.speed > 1) Debug::LogWarning("--speed is for the window; headless runs flat out");
     int ran = HeadlessBackend::Run(frames);
     // On stderr: standard output is the demos' per-ball log.
     std::fprintf(stderr, "ran %d frames headless; scene \"%s\"\n", ran,
@@ -35,8 +36,8 @@ int RunBackend(const Options& options) {
     if (!options.headless) {
         GlRenderer::Install();
         return SdlBackend::Run(options.frames, options.screenshot,
-                               options.fixedStep ? HeadlessBackend::step : 0.0f,
-                               options.skipFrames);
+                               options.fixedStep ? HeadlessBackend::step : 0.0f, options.skipFrames,
+                               options.speed);
     }
 #else
     if (!options.headless) Debug::LogWarning("built without the window; running headless");

@@ -7,6 +7,7 @@
 #include "app/Scenes.h"
 #include "app/ScreenOpener.h"
 #include "platform/core/SceneManager.h"
+#include "state/GameState.h"
 
 int main(int argc, char** argv) {
     Options options;
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     } else {
         RegisterScenes();
     }
+    if (options.autoplay) GameState::computerPlaysBothSides = true;
     SceneManager::LoadScene(0);
     return RunBackend(options);
 }

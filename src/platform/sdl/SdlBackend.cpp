@@ -37,7 +37,8 @@ constexpr float maxStep = 1.0f / 3.0f;
 class Session {
 public:
     bool Open();
-    int Loop(int frames, const std::string& screenshotPath, float fixedStep, int skipFrames);
+    int Loop(int frames, const std::string& screenshotPath, float fixedStep, int skipFrames,
+             int speed);
     ~Session();
 
 private:
@@ -126,7 +127,8 @@ void Session::Pace(Uint64 frameStart) {
     if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
 }
 
-int Session::Loop(int frames, const std::string& screenshotPath, float fixedStep, int skipFrames) {
+int Session::Loop(int frames, const std::string& screenshotPath, float fixedStep, int skipFrames,
+                  int speed) {
     Runtime& rt = Runtime::Get();
     const float skipStep = fixedStep > 0.0f ? fixedStep : 1.0f / 60.0f;
     for (int i = 0; i < skipFrames && !rt.quitRequested(); ++i) {
@@ -151,7 +153,15 @@ int Session::Loop(int frames, const std::string& screenshotPath, float fixedStep
         float dt = previous ? static_cast<float>((start - previous) / frequency)
                             : 1.0f / std::max(Time::targetFrameRate, 1);
         previous = start;
-        rt.Frame(fixedStep > 0.0f ? fixedStep : std::min(dt, maxStep));
+        if (speed > 1) {
+            // The drawn step takes the input just polled (the widgets read it as they paint);
+            // the undrawn steps after it see none.
+            rt.Frame(skipStep);
+            for (int i = 1; i < speed && !rt.quitRequested(); ++i)
+                rt.Frame(skipStep, false);
+        } else {
+            rt.Frame(fixedStep > 0.0f ? fixedStep : std::min(dt, maxStep));
+        }
         ++ran;
         bool last = rt.quitRequested() || (frames > 0 && ran >= frames);
         if (last && !screenshotPath.empty() && !Screenshot::Save(screenshotPath, width, height))
@@ -169,11 +179,11 @@ int Session::Loop(int frames, const std::string& screenshotPath, float fixedStep
 
 }  // namespace
 
-int SdlBackend::Run(int frames, const std::string& screenshotPath, float fixedStep,
-                    int skipFrames) {
+int SdlBackend::Run(int frames, const std::string& screenshotPath, float fixedStep, int skipFrames,
+                    int speed) {
     Application::isHeadless = false;
     if (!screenshotPath.empty() && !Screenshot::CanWrite(screenshotPath)) return 1;
     Session session;
     if (!session.Open()) return 1;
-    return session.Loop(frames, screenshotPath, fixedStep, skipFrames);
+    return session.Loop(frames, screenshotPath, fixedStep, skipFrames, speed);
 }

@@ -14,7 +14,8 @@ public:
     // steps the game by that much each frame whatever the time taken, as the headless run does,
     // so a frame count lands on the same moment on any machine. Returns the exit code: 0, or 1
     // when the window cannot open or the screenshot cannot be written.
-    // `skipFrames` frames of the fixed step (1/60 s without one) are run undrawn first.
+    // `skipFrames` frames of the fixed step (1/60 s without one) are run undrawn first. A
+    // `speed` above 1 runs that many steps of the fixed step for every frame drawn.
     static int Run(int frames, const std::string& screenshotPath, float fixedStep = 0.0f,
-                   int skipFrames = 0);
+                   int skipFrames = 0, int speed = 1);
 };
