@@ -87,6 +87,28 @@ GameObject* ClaimMarker(const Ui::Widget& card) {
     return dot.gameObject();
 }
 
+// The league card's two faces: the season's invitation while no league is set up, else the
+// league's title beside the flag of the player's team.
+void LeagueCardFaces(const Ui::Widget& card, HomePanel* home, Vector2 size) {
+    Ui::Widget invitation = card.transform()->Find("Subtitle")->gameObject;
+    Ui::Widget faces = Ui::Node(card, "LeagueCardFaces").Stretch();
+    Ui::Widget none = Ui::Node(faces, "NoLeague").Stretch();
+    invitation.transform()->SetParent(none.transform(), false);
+    Ui::Widget going = Ui::Node(faces, "ContinuePlaying").Stretch();
+    const float y = -size.y / 2 + 34;
+    Ui::Widget flag = MenuLook::FlagTile(going, "LeagueLogo", {36, 24}).Pos(-size.x / 2 + 32, y);
+    flag.RaycastTarget(false);
+    home->leagueLogo.tile = flag.Get<Image>();
+    home->leagueLogo.label = LabelOf(flag);
+    home->leagueName = MenuLook::Caption(going, "LeagueName", "", 16, MenuLook::muted,
+                                         {size.x - 80, 30}, TextAnchor::MiddleCenter)
+                           .Pos(18, y)
+                           .Get<Text>();
+    home->NoLeagueGO = none.gameObject();
+    home->ContinuePlaying = going.gameObject();
+    going.Active(false);
+}
+
 struct HomeMarkers {
     GameObject* achievements = nullptr;
     GameObject* dailyReward = nullptr;
@@ -182,10 +204,8 @@ HomeMarkers BuildMenu(const Ui::Widget& canvas, HomePanel* home) {
         if (std::string_view(c.name) == "DailyRewardCard") markers.dailyReward = ClaimMarker(card);
         if (std::string_view(c.name) == "AchievementsCard")
             markers.achievements = ClaimMarker(card);
+        if (std::string_view(c.name) == "LeaguesCard") LeagueCardFaces(card, home, c.size);
     }
-    Ui::Widget league = Ui::Node(menu, "LeagueCardFaces").Size(10, 10);
-    home->NoLeagueGO = Ui::Node(league, "NoLeague").gameObject();
-    home->ContinuePlaying = Ui::Node(league, "ContinuePlaying").gameObject();
     return markers;
 }
 

@@ -206,3 +206,28 @@ TEST_F(HomeScreensTest, ClosingSettingsStoresThemAndReturnsHome) {
 }
 
 }  // namespace
+
+namespace {
+
+// The league card changes face once a league is set up: the league's title beside the flag of
+// the player's team, instead of the season's invitation.
+TEST_F(HomeScreensTest, TheLeagueCardNamesTheLeagueInProgress) {
+    HomePanel* home = HomePanel::Instance();
+    ASSERT_TRUE(home);
+    home->RefreshHomeLeagueCard();
+    EXPECT_TRUE(Shown(home->NoLeagueGO));
+    EXPECT_FALSE(Shown(home->ContinuePlaying));
+
+    ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
+    ProtectedPrefs::SetInt("PremierLeagueIndex", static_cast<int>(LeagueCountry::IND));
+    ProtectedPrefs::SetInt("premierleaguemti", 1);
+    home->RefreshHomeLeagueCard();
+    EXPECT_FALSE(Shown(home->NoLeagueGO));
+    EXPECT_TRUE(Shown(home->ContinuePlaying));
+    ASSERT_TRUE(home->leagueName);
+    EXPECT_EQ(home->leagueName->text, "Indian Super Cricket League");
+    ASSERT_TRUE(home->leagueLogo.tile);
+    EXPECT_TRUE(home->leagueLogo.tile->gameObject->activeInHierarchy());
+}
+
+}  // namespace
