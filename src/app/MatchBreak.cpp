@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameEngine.h"
+#include "frontend/TournamentFailedPanel.h"
 #include "match/BatsmanEntryInfo.h"
 #include "match/GameCore.h"
 #include "match/MatchIntroPanel.h"
@@ -115,7 +116,7 @@ void UserBowling(GameCore& core) {
 
 bool MatchBreak::Exists(std::string_view screen) {
     for (std::string_view s : {"battingcard", "bowlingcard", "endofover", "pause", "target",
-                               "entrycard", "exitcard", "fieldsetup"})
+                               "entrycard", "exitcard", "fieldsetup", "leaguefailed"})
         if (s == screen) return true;
     return false;
 }
@@ -138,6 +139,12 @@ void MatchBreak::Show(GameCore& core, std::string_view screen) {
         MatchPanels::UpdateScoreStrip();
         MatchPanels::HideFieldPanel(false);
         MatchPanels::ShowFieldPanelButtons(true);
+        return;
+    }
+    if (screen == "leaguefailed") {
+        // The league ended at this match without the title: its card in place of the way home.
+        if (auto* failed = TournamentFailedPanel::Instance()) failed->CanShow = true;
+        MatchPanels::ShowTournamentFailed();
         return;
     }
     if (screen == "target") {

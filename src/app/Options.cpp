@@ -32,7 +32,7 @@ void Options::PrintUsage() {
         "              [--demo ground|ball|match|ads|practice] [--seed S] [--overs N]\n"
         "              [--screen home|teams|lineup|store|settings|popup|achievements|daily|wheel|\n"
         "                        practice|profile|toss|tosscall|intro|summary|reward|leagues|\n"
-        "                        leaguehub|matchday|matchfee|playoff|strip|six]");
+        "                        leaguehub|matchday|matchfee|playoff|strip|six|leaguefailed]");
 }
 
 bool Options::Parse(int argc, char** argv) {

@@ -37,12 +37,13 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 33> kScreens{
-    "home",      "teams",    "lineup",      "store",       "settings",  "popup",    "achievements",
-    "daily",     "wheel",    "profile",     "practice",    "toss",      "tosscall", "intro",
-    "summary",   "reward",   "leagues",     "leaguehub",   "matchday",  "matchfee", "playoff",
-    "strip",     "six",      "battingcard", "bowlingcard", "endofover", "pause",    "target",
-    "entrycard", "exitcard", "fieldsetup",  "edgereview",  "snicko"};
+constexpr std::array<std::string_view, 34> kScreens{
+    "home",         "teams",      "lineup",  "store",       "settings",  "popup",
+    "achievements", "daily",      "wheel",   "profile",     "practice",  "toss",
+    "tosscall",     "intro",      "summary", "reward",      "leagues",   "leaguehub",
+    "matchday",     "matchfee",   "playoff", "strip",       "six",       "battingcard",
+    "bowlingcard",  "endofover",  "pause",   "target",      "entrycard", "exitcard",
+    "fieldsetup",   "edgereview", "snicko",  "leaguefailed"};
 
 // A new league as a player sets it up: the league card, the fourth team of the first league,
 // 20 overs; the hub opens on its first fixtures.

@@ -8,8 +8,8 @@
 // `leagues` opens the league choice; `leaguehub`, `matchday` and `matchfee` set a new league up
 // as a player does and show the hub, the match day and the fee; `playoff` stores a bracket just
 // created and opens it. `battingcard`, `bowlingcard`, `endofover`, `pause`, `target`,
-// `entrycard`, `exitcard` and `fieldsetup` show the match's break screens (MatchBreak). Nothing
-// else is stored beyond what the screen itself stores.
+// `entrycard`, `exitcard`, `fieldsetup` and `leaguefailed` show the match's break screens
+// (MatchBreak). Nothing else is stored beyond what the screen itself stores.
 #pragma once
 
 #include <string_view>
