@@ -2,9 +2,10 @@
 // render textures), a gradient sky, lit and unlit textured materials with one sun and its
 // shadow map, distance fog, decals, trails and transparent surfaces. It is both the window
 // backend's scene renderer and the render model's device (Camera::Render, ReadPixels).
-// Draw calls are what a frame costs here, so still objects merge by material (GlStaticBatches),
-// a figure draws once per material (GlFigureCache), objects outside a camera's view are
-// skipped, and the quality level sets the shadow map (off at the lowest level).
+// Still objects merge by material (GlStaticBatches), a figure draws once per material
+// (GlFigureCache), objects outside a camera's view are skipped, each draw takes the surface
+// program its material needs (a software renderer pays for every branch of a shader on every
+// pixel), and the quality level sets the shadow map (off at the lowest level).
 #pragma once
 
 #include <array>
