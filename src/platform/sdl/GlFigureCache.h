@@ -1,8 +1,9 @@
 // One buffer per jointed figure: all of a SkinnedMeshRenderer's part meshes in one vertex
 // array, ordered by material slot, each vertex tagged with its part. The renderer then draws a
-// figure with one call per material (and one in the shadow pass), moving each part with a
-// palette of part matrices. Rebuilt when the parts or their meshes change; figures not drawn
-// for a while are freed.
+// figure with one call per material, moving each part with a palette of part matrices. The
+// shadow pass draws a second buffer of the parts' coarser shadow meshes (the meshes where a
+// part has none) in one call. Rebuilt when the parts or their meshes change; figures not
+// drawn for a while are freed.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +23,10 @@ public:
     };
     struct Figure {
         GlMeshCache::Entry gpu;
+        GlMeshCache::Entry shadow;  // positions and part tags of the shadow meshes
         std::vector<Range> ranges;
-        std::vector<std::pair<uint64_t, uint64_t>> signature;  // per part: mesh id, version
+        // Per part: mesh id and version, then the shadow mesh's.
+        std::vector<std::pair<uint64_t, uint64_t>> signature;
         std::vector<int> materialIndices;
         uint64_t lastUsed = 0;
     };

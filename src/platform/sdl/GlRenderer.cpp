@@ -256,9 +256,10 @@ void GlRenderer::ShadowPass() {
     for (const auto& f : figureItems) {
         if (!f.castShadow) continue;
         glFrontFace(f.mirrored ? GL_CCW : GL_CW);
+        if (!f.figure->shadow.indexCount) continue;
         glUniformMatrix4fv(du.parts, f.parts, GL_FALSE, palettes[f.palette].m);
-        glBindVertexArray(f.figure->gpu.vao);
-        glDrawElements(GL_TRIANGLES, f.figure->gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(f.figure->shadow.vao);
+        glDrawElements(GL_TRIANGLES, f.figure->shadow.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawCalls;
     }
     shadowMap.End();
