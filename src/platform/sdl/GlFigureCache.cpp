@@ -18,18 +18,17 @@ const GlFigureCache::Figure* GlFigureCache::Get(const SkinnedMeshRenderer& r, ui
     const auto& parts = r.parts();
     if (parts.empty() || parts.size() > static_cast<size_t>(GlShaders::maxFigureParts))
         return nullptr;
-    std::vector<std::pair<uint64_t, uint64_t>> signature;
-    std::vector<int> slots;
-    signature.reserve(2 * parts.size());
-    for (const auto& p : parts) {
-        signature.emplace_back(p.mesh ? p.mesh->id() : 0, p.mesh ? p.mesh->version() : 0);
-        signature.emplace_back(p.shadowMesh ? p.shadowMesh->id() : 0,
-                               p.shadowMesh ? p.shadowMesh->version() : 0);
-        slots.push_back(p.materialIndex);
-    }
-    Figure& f = figures[r.GetInstanceID()];
+    Make make;
+    make.reserve(parts.size());
+    for (const auto& p : parts)
+        make.push_back({p.mesh ? p.mesh->id() : 0, p.mesh ? p.mesh->version() : 0,
+                        p.shadowMesh ? p.shadowMesh->id() : 0,
+                        p.shadowMesh ? p.shadowMesh->version() : 0,
+                        static_cast<uint64_t>(static_cast<uint32_t>(p.materialIndex))});
+    auto [it, made] = figures.try_emplace(std::move(make));
+    Figure& f = it->second;
     f.lastUsed = frame;
-    if (f.gpu.indexCount && f.signature == signature && f.materialIndices == slots) return &f;
+    if (!made) return f.gpu.indexCount ? &f : nullptr;
 
     std::vector<size_t> order(parts.size());
     std::iota(order.begin(), order.end(), size_t{0});
@@ -52,13 +51,7 @@ const GlFigureCache::Figure* GlFigureCache::Get(const SkinnedMeshRenderer& r, ui
             f.ranges.push_back({parts[i].materialIndex, static_cast<int>(before), 0});
         f.ranges.back().count += added;
     }
-    f.signature = std::move(signature);
-    f.materialIndices = std::move(slots);
-    if (merged.triangles.empty()) {
-        GlMeshCache::Free(f.gpu);
-        GlMeshCache::Free(f.shadow);
-        return nullptr;
-    }
+    if (merged.triangles.empty()) return nullptr;  // kept empty, so it is not remade
     GlMeshCache::Upload(f.gpu, merged, partOf.data());
     GlMeshCache::Upload(f.shadow, shadow, shadowPartOf.data());
     return &f;
