@@ -1,6 +1,8 @@
 // Frame cost of the 3D renderer: the ground with 22 animated players drawn from the broadcast
 // camera, against an empty clear-and-swap frame in the same run and window, at each quality
-// level. The ground benchmark reports the ratio as its "vs_empty" counter. The start-up
+// level. The ground benchmark reports the ratio as its "vs_empty" counter, and the CPU time of
+// all threads per frame ("all_threads_cpu_ms"): a software driver shades on worker threads, so
+// on a busy machine the frame follows that total, not this thread's time. The start-up
 // benchmark (run first, so the GL driver is loaded cold) says where the time to the first
 // frame and the memory go: window and context, shader programs, the scene build (meshes,
 // clips), the first update, the first render (merging, uploads and the driver's shader
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -133,6 +136,13 @@ double StatusMiB(const std::string& key) {
     return 0;
 }
 
+// CPU time of every thread in the process: the driver's raster threads as well as this one.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double MsSince(std::chrono::steady_clock::time_point& t) {
     auto now = std::chrono::steady_clock::now();
     double ms = std::chrono::duration<double, std::milli>(now - t).count();
@@ -221,6 +231,7 @@ void BM_GroundFrame(benchmark::State& state) {
         renderer.Render(kWidth, kHeight);
         double total = 0;
         int frames = 0;
+        double cpuStart = ProcessCpuSeconds();
         for (auto _ : state) {
             auto start = std::chrono::steady_clock::now();
             Runtime::Get().Frame(1.0f / 60);
@@ -231,7 +242,9 @@ void BM_GroundFrame(benchmark::State& state) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ++frames;
         }
+        double cpu = ProcessCpuSeconds() - cpuStart;
         state.counters["draw_calls"] = renderer.lastDrawCalls();
+        state.counters["all_threads_cpu_ms"] = frames ? cpu / frames * 1000 : 0;
         state.counters["empty_ms"] = empty * 1000;
         state.counters["vs_empty"] = frames && empty > 0 ? total / frames / empty : 0;
         textures.Purge(~0ull, 0);

@@ -196,6 +196,37 @@ int SlotCount(PlayerRole role) {
     }
 }
 
+// The part's shape with six to eight sides round instead of ten to fourteen, for the shadow
+// map: its texels are about ten centimetres, so the shadow looks the same, and the corners lie
+// on the fine mesh, so the stand-in stays inside it and never shades its own lit side.
+std::shared_ptr<Mesh> ShadowPartMesh(Shape shape, Vector3 size) {
+    static std::map<std::string, std::shared_ptr<Mesh>> cache;
+    char key[128];
+    std::snprintf(key, sizeof key, "%d/%.4f/%.4f/%.4f", static_cast<int>(shape), size.x, size.y,
+                  size.z);
+    auto& slot = cache[key];
+    if (slot) return slot;
+    switch (shape) {
+        case Shape::Box:
+            slot = ProceduralMesh::Box(size);
+            break;
+        case Shape::Ball:
+            slot = ProceduralMesh::Sphere(0.5f, 8, 6);
+            for (auto& v : slot->vertices)
+                v = Vector3::Scale(v, size);
+            break;
+        case Shape::Capsule:
+            slot = ProceduralMesh::Capsule(size.x / 2, size.y, 6);
+            break;
+        case Shape::Cylinder:
+            slot = ProceduralMesh::Cylinder(size.x / 2, size.y, 6);
+            break;
+    }
+    slot->CompleteArrays();
+    slot->MarkModified();
+    return slot;
+}
+
 // A unit-ish mesh whose uv all point at one kit cell; the chest also carries the jersey
 // overlay uv on its back face. Shared between figures.
 std::shared_ptr<Mesh> PartMesh(Shape shape, PlayerBuilder::Cell cell, Vector3 size, bool overlay) {
@@ -305,30 +336,34 @@ GameObject* PlayerBuilder::Build(std::string_view name, PlayerRole role, const P
     struct Piece {
         std::string bone;
         int slot;
-        std::shared_ptr<Mesh> mesh;
+        std::shared_ptr<Mesh> mesh, shadowMesh;
     };
     static std::map<PlayerRole, std::vector<Piece>> pieces;
     auto& list = pieces[role];
     if (list.empty()) {
-        std::map<std::pair<std::string, int>, std::shared_ptr<Mesh>> groups;
+        std::map<std::pair<std::string, int>, Piece> groups;
         auto add = [&](const PartRow& p, const std::string& bone) {
             if (!(p.roles & RoleBit(role)) || !bones.count(bone)) return;
-            auto& mesh = groups[{bone, Slot(role, p.group)}];
-            if (!mesh) mesh = std::make_shared<Mesh>();
+            Piece& piece = groups[{bone, Slot(role, p.group)}];
+            if (!piece.mesh) {
+                piece = {bone, Slot(role, p.group), std::make_shared<Mesh>(),
+                         std::make_shared<Mesh>()};
+            }
             bool overlay = p.cell == Shirt && bone == "chest";
-            mesh->Append(*PartMesh(p.shape, p.cell, p.size, overlay),
-                         Matrix4x4::TRS(p.centre, Quaternion::Euler(p.euler), Vector3::one()));
+            Matrix4x4 place = Matrix4x4::TRS(p.centre, Quaternion::Euler(p.euler), Vector3::one());
+            piece.mesh->Append(*PartMesh(p.shape, p.cell, p.size, overlay), place);
+            piece.shadowMesh->Append(*ShadowPartMesh(p.shape, p.size), place);
         };
         for (const auto& p : kParts)
             add(p, p.bone);
         for (const auto& p : kLimbParts)
             for (const char* side : {"_L", "_R"})
                 add(p, p.bone + std::string(side));
-        for (auto& [boneSlot, mesh] : groups)
-            list.push_back({boneSlot.first, boneSlot.second, mesh});
+        for (auto& [boneSlot, piece] : groups)
+            list.push_back(piece);
     }
     for (const auto& piece : list)
-        skin->AddPart(bones.at(piece.bone), piece.mesh, Matrix4x4{}, piece.slot);
+        skin->AddPart(bones.at(piece.bone), piece.mesh, Matrix4x4{}, piece.slot, piece.shadowMesh);
 
     if (role == PlayerRole::Batsman) {
         constexpr Vector3 batZone{0.4f, 0.5f, 0.3f};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/QualitySettings.h"
 #include "state/Records.h"
 
 class SoundController;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "match/SoundController.h"
+#include "platform/app/QualitySettings.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -187,8 +188,9 @@ void InitializeGame::GetSettingsList() {
     GameState::soundOn = 1;
     GameState::musicVolume = 1.0f;
     GameState::soundVolume = 1.0f;
-    GameState::graphicsQuality = 1;
+    GameState::graphicsQuality = QualitySettings::defaultLevel;
     GameState::commentaryOn = 1;
+    QualitySettings::SetQualityLevel(GameState::graphicsQuality);
     UserDataStore::SaveSettings();
     UserDataStore::RefreshSound();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "match/SoundController.h"
+#include "platform/app/QualitySettings.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/ProtectedPrefs.h"
@@ -38,7 +39,7 @@ struct Settings {
     int soundOn = 1;
     float musicVolume = 1.0f;
     float soundVolume = 1.0f;
-    int graphicsQuality = 1;
+    int graphicsQuality = QualitySettings::defaultLevel;
     int commentaryOn = 1;
     int commentaryLanguage = 0;
 };
@@ -52,6 +53,8 @@ void Apply(const Settings& s) {
     GameState::musicVolume = volume(s.musicVolume);
     GameState::soundVolume = volume(s.soundVolume);
     GameState::graphicsQuality = std::clamp(s.graphicsQuality, 0, 3);
+    // The renderer takes the saved level now, at start-up, before any ground is built.
+    QualitySettings::SetQualityLevel(GameState::graphicsQuality);
     GameState::commentaryOn = flag(s.commentaryOn);
     GameState::commentaryLanguage = flag(s.commentaryLanguage);
 }

@@ -370,6 +370,44 @@ TEST_F(GlRendererTest, EachQualityLevelDrawsAFrame) {
     }
 }
 
+// A figure part's shadow mesh is what casts its shadow: a small part with a big stand-in
+// shades ground round its own small shadow, and the same part without one does not.
+TEST_F(GlRendererTest, FigurePartsCastTheirShadowMeshes) {
+    auto rt = std::make_shared<RenderTexture>(64, 64);
+    auto* cam =
+        SceneShapes::Empty("Camera", nullptr, {0, 10, 0}, {90, 0, 0})->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::black();
+    cam->targetTexture = rt;
+    Sun({60, 0, 0});
+    SceneShapes::Create("Ground", nullptr, ProceduralMesh::Plane(30, 30),
+                        std::make_shared<Material>(Color{0.8f, 0.8f, 0.8f}), {});
+    // Shadows fall about 1.4 m along +z (row 38); the figures stand 2 m either side, their
+    // shadows 11 px from the middle.
+    for (float x : {-2.0f, 2.0f}) {
+        auto* figure = GameObject::Create("Figure");
+        auto* bone = SceneShapes::Empty("bone", figure->transform, {x, 2, 0});
+        auto* skin = figure->AddComponent<SkinnedMeshRenderer>();
+        skin->materials = {std::make_shared<Material>(Color::red(), ShaderKind::Unlit)};
+        skin->AddPart(bone, ProceduralMesh::Box({0.2f, 0.2f, 0.2f}), Matrix4x4{}, 0,
+                      x < 0 ? ProceduralMesh::Box({1, 1, 1}) : nullptr);
+    }
+    renderer->Render(64, 64);
+    const auto px = All(rt);
+    const float open = px[15 * 64 + 32].g;
+    ASSERT_GT(open, 60);
+    // Shaded pixels of the ground round each figure's shadow (rows 34 to 42, 0.9 m across);
+    // which figure shows on which side follows the camera's handedness, so both are counted.
+    int shaded[2] = {0, 0};
+    for (int i = 0; i < 2; ++i)
+        for (int row = 34; row <= 42; ++row)
+            for (int col = -2; col <= 2; ++col)
+                shaded[i] += px[row * 64 + (i ? 43 : 21) + col].g < open * 0.8f;
+    EXPECT_GE(std::max(shaded[0], shaded[1]), 30) << "the big stand-in's shadow";
+    EXPECT_LE(std::min(shaded[0], shaded[1]), 4) << "the small part's own shadow only";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 // Two sides' figures seen from behind, each in the kit made from its colour, with the jersey
 // backs made through the jersey camera on this context. The picture is written to the test's
 // temporary folder (its path is printed) to be looked at.

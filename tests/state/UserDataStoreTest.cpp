@@ -8,6 +8,7 @@
 #include <string>
 
 #include "PrefsSandbox.h"
+#include "platform/app/QualitySettings.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/ProtectedPrefs.h"
@@ -157,9 +158,31 @@ TEST_F(UserDataStoreTest, SixValueSettingsLoadWithLanguageZero) {
 TEST_F(UserDataStoreTest, MissingSettingsGiveTheDefaultsAndStoreThem) {
     SetSettingsFields(0, 0, 0.1f, 0.2f, 3, 0, 2);
     UserDataStore::LoadSettings();
-    ExpectSettingsFields(1, 1, 1.0f, 1.0f, 1, 1, 0);
+    ExpectSettingsFields(1, 1, 1.0f, 1.0f, QualitySettings::defaultLevel, 1, 0);
     Reopen();
-    EXPECT_EQ(Prefs::GetString("Settings"), "1|1|1|1|1|1|0|");
+    EXPECT_EQ(Prefs::GetString("Settings"), "1|1|1|1|2|1|0|");
+}
+
+// The loaded level reaches the renderer at once, not only when the settings panel opens; a
+// fresh install's level is the renderer's own default.
+TEST_F(UserDataStoreTest, LoadedGraphicsLevelReachesTheRenderer) {
+    struct Case {
+        const char* stored;  // null: no settings yet
+        int level;
+    };
+    for (const Case& c :
+         {Case{"1|1|1|1|0|1|0|", 0}, Case{"1|1|1|1|3|1|0|", 3}, Case{"1|1|1|1|9|1|0|", 3},
+          Case{nullptr, QualitySettings::defaultLevel}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "fresh");
+        if (c.stored)
+            Prefs::SetString("Settings", c.stored);
+        else
+            Prefs::DeleteKey("Settings");
+        QualitySettings::SetQualityLevel(c.level == 1 ? 0 : 1);
+        UserDataStore::LoadSettings();
+        EXPECT_EQ(GameState::graphicsQuality, c.level);
+        EXPECT_EQ(QualitySettings::GetQualityLevel(), c.level);
+    }
 }
 
 class BadSettingsTest : public UserDataStoreTest,
@@ -170,9 +193,9 @@ TEST_P(BadSettingsTest, FallBackToTheDefaultsWithAWarning) {
     SetSettingsFields(0, 0, 0.1f, 0.2f, 3, 0, 2);
     LogCapture log;
     UserDataStore::LoadSettings();
-    ExpectSettingsFields(1, 1, 1.0f, 1.0f, 1, 1, 0);
+    ExpectSettingsFields(1, 1, 1.0f, 1.0f, QualitySettings::defaultLevel, 1, 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_EQ(Prefs::GetString("Settings"), "1|1|1|1|1|1|0|");  // repaired
+    EXPECT_EQ(Prefs::GetString("Settings"), "1|1|1|1|2|1|0|");  // repaired
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadSettingsTest,

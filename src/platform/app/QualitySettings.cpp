@@ -5,12 +5,10 @@
 #include "platform/core/Runtime.h"
 
 namespace {
-constexpr int kDefaultLevel = 2;
-
 int& Level() {
     static int level = [] {
-        Runtime::Get().AddResetListener([] { Level() = kDefaultLevel; });
-        return kDefaultLevel;
+        Runtime::Get().AddResetListener([] { Level() = QualitySettings::defaultLevel; });
+        return QualitySettings::defaultLevel;
     }();
     return level;
 }

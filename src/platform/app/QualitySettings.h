@@ -6,6 +6,9 @@
 
 class QualitySettings {
 public:
+    // "High", the full picture: also what a fresh install of the game saves, so the level a
+    // player first sees is the one every run without saved settings draws.
+    static constexpr int defaultLevel = 2;
     static int GetQualityLevel();
     // Out-of-range levels are clamped (logged).
     static void SetQualityLevel(int level, bool applyExpensiveChanges = true);

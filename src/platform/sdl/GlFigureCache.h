@@ -1,12 +1,15 @@
 // One buffer per jointed figure: all of a SkinnedMeshRenderer's part meshes in one vertex
 // array, ordered by material slot, each vertex tagged with its part. The renderer then draws a
-// figure with one call per material (and one in the shadow pass), moving each part with a
-// palette of part matrices. Rebuilt when the parts or their meshes change; figures not drawn
-// for a while are freed.
+// figure with one call per material, moving each part with a palette of part matrices. The
+// shadow pass draws a second buffer of the parts' coarser shadow meshes (the meshes where a
+// part has none) in one call. Figures made of the same meshes in the same slots (every player
+// of a role) share their buffers; a figure whose parts or meshes change gets the buffers of
+// its new make, and buffers no figure has drawn for a while are freed.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -22,9 +25,8 @@ public:
     };
     struct Figure {
         GlMeshCache::Entry gpu;
+        GlMeshCache::Entry shadow;  // positions and part tags of the shadow meshes
         std::vector<Range> ranges;
-        std::vector<std::pair<uint64_t, uint64_t>> signature;  // per part: mesh id, version
-        std::vector<int> materialIndices;
         uint64_t lastUsed = 0;
     };
 
@@ -38,5 +40,7 @@ public:
     void Purge(uint64_t frame, uint64_t age);
 
 private:
-    std::unordered_map<uint64_t, Figure> figures;
+    // A figure's make: per part its mesh's id and version, its shadow mesh's, and its slot.
+    using Make = std::vector<std::array<uint64_t, 5>>;
+    std::map<Make, Figure> figures;
 };

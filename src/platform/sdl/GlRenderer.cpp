@@ -92,21 +92,9 @@ GlRenderer::GlRenderer(GlTextureCache& textureCache) : textures(textureCache) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     decalQuad = ProceduralMesh::Quad(1, 1);
-    GlProgram& p = shaders.surface;
-    su = {p.Uniform("uColor"),      p.Uniform("uHasTex"),        p.Uniform("uTexST"),
-          p.Uniform("uHasOverlay"), p.Uniform("uMirrorX"),       p.Uniform("uModel"),
-          p.Uniform("uNormalMat"),  p.Uniform("uLit"),           p.Uniform("uShadowStrength"),
-          p.Uniform("uViewProj"),   p.Uniform("uLightViewProj"), p.Uniform("uShadowTexel"),
-          p.Uniform("uCameraPos"),  p.Uniform("uSunDir"),        p.Uniform("uSunColor"),
-          p.Uniform("uAmbient"),    p.Uniform("uFogColor"),      p.Uniform("uFogDensity"),
-          p.Uniform("uParts"),      p.Uniform("uUseParts"),      p.Uniform("uShadowTaps")};
     GlProgram& d = shaders.depth;
     du = {d.Uniform("uLightMvp"), d.Uniform("uLightViewProj"), d.Uniform("uParts"),
           d.Uniform("uUseParts")};
-    p.Use();
-    glUniform1i(p.Uniform("uTex"), 0);
-    glUniform1i(p.Uniform("uOverlay"), 1);
-    glUniform1i(p.Uniform("uShadowMap"), 2);
     RenderDevice::SetCurrent(this);
     ready = true;
 }
@@ -268,13 +256,75 @@ void GlRenderer::ShadowPass() {
     for (const auto& f : figureItems) {
         if (!f.castShadow) continue;
         glFrontFace(f.mirrored ? GL_CCW : GL_CW);
+        if (!f.figure->shadow.indexCount) continue;
         glUniformMatrix4fv(du.parts, f.parts, GL_FALSE, palettes[f.palette].m);
-        glBindVertexArray(f.figure->gpu.vao);
-        glDrawElements(GL_TRIANGLES, f.figure->gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(f.figure->shadow.vao);
+        glDrawElements(GL_TRIANGLES, f.figure->shadow.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawCalls;
     }
     shadowMap.End();
     shadowStrength = Mathf::Clamp01(sun->shadowStrength) * 0.75f;
+}
+
+GlRenderer::SurfaceProgram* GlRenderer::Surface(GlShaders::SurfaceVariant v) {
+    auto& slot = surfaces[static_cast<size_t>(v.Index())];
+    if (slot.program) return &slot;
+    GlProgram* p = shaders.Surface(v);
+    if (!p) return v.Index() == GlShaders::SurfaceVariant{}.Index() ? nullptr : Surface({});
+    slot.program = p;
+    slot.u = {
+        p->Uniform("uColor"),      p->Uniform("uHasTex"),        p->Uniform("uTexST"),
+        p->Uniform("uHasOverlay"), p->Uniform("uMirrorX"),       p->Uniform("uModel"),
+        p->Uniform("uNormalMat"),  p->Uniform("uLit"),           p->Uniform("uShadowStrength"),
+        p->Uniform("uViewProj"),   p->Uniform("uLightViewProj"), p->Uniform("uShadowTexel"),
+        p->Uniform("uCameraPos"),  p->Uniform("uSunDir"),        p->Uniform("uSunColor"),
+        p->Uniform("uAmbient"),    p->Uniform("uFogColor"),      p->Uniform("uFogDensity"),
+        p->Uniform("uParts"),      p->Uniform("uUseParts")};
+    p->Use();
+    glUniform1i(p->Uniform("uTex"), 0);
+    glUniform1i(p->Uniform("uOverlay"), 1);
+    glUniform1i(p->Uniform("uShadowMap"), 2);
+    currentSurface = nullptr;
+    return &slot;
+}
+
+void GlRenderer::UseSurface(const Material& m, bool receiveShadow, bool figureParts) {
+    // An unlit material never reads its shadow; nor does anything while the map is off.
+    bool shadowed = receiveShadow && shadowStrength > 0 && m.shader != ShaderKind::Unlit;
+    SurfaceProgram* s = Surface({shadowed ? shadowTaps : 0, m.mainTexture() != nullptr,
+                                 m.GetTexture("_OverlayMap") != nullptr});
+    if (!s) return;
+    if (s != currentSurface) {
+        s->program->Use();
+        su = s->u;
+        currentSurface = s;
+        boundMaterial = nullptr;  // material uniforms belong to each program
+        if (s->pass != passStamp) SetPassUniforms(*s);
+    }
+    if (s->useParts != figureParts) {
+        glUniform1f(su.useParts, figureParts ? 1.0f : 0.0f);
+        s->useParts = figureParts;
+    }
+}
+
+void GlRenderer::SetPassUniforms(SurfaceProgram& s) {
+    s.pass = passStamp;
+    const SurfaceUniforms& u = s.u;
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, passViewProj.m);
+    glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, shadowMap.lightViewProj().m);
+    float texel = 1.0f / static_cast<float>(shadowMap.size());
+    glUniform2f(u.shadowTexel, texel, texel);
+    glUniform3f(u.cameraPos, passEye.x, passEye.y, passEye.z);
+    Light* sun = Light::sun();
+    Vector3 dir = sun ? sun->transform->forward() : Vector3{0, -1, 0};
+    Color sc = sun ? sun->color * sun->intensity : Color::black();
+    glUniform3f(u.sunDir, dir.x, dir.y, dir.z);
+    glUniform3f(u.sunColor, sc.r, sc.g, sc.b);
+    Color a = RenderSettings::ambientLight;
+    glUniform3f(u.ambient, a.r, a.g, a.b);
+    Color f = RenderSettings::fogColor;
+    glUniform3f(u.fogColor, f.r, f.g, f.b);
+    glUniform1f(u.fogDensity, RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
 }
 
 void GlRenderer::BindMaterial(const Material& m, float alpha) {
@@ -316,6 +366,7 @@ void GlRenderer::SetCulling(const Material& m, bool mirrored) {
 void GlRenderer::DrawItem(const Item& it) {
     const auto& e = meshes.Get(*it.mesh, frame);
     if (!e.indexCount) return;
+    UseSurface(*it.material, it.receiveShadow, false);
     BindMaterial(*it.material, 1.0f);
     glUniformMatrix4fv(su.model, 1, GL_FALSE, it.model.m);
     float nm[9];
@@ -342,6 +393,7 @@ void GlRenderer::DrawBatch(const GlStaticBatches::Batch& b, const GlFrustum& fru
             runs.emplace_back(c.first, c.count);
     }
     if (runs.empty()) return;
+    UseSurface(*b.material, b.receiveShadow, false);
     BindMaterial(*b.material, 1.0f);
     const Matrix4x4 identity;
     glUniformMatrix4fv(su.model, 1, GL_FALSE, identity.m);
@@ -358,14 +410,18 @@ void GlRenderer::DrawBatch(const GlStaticBatches::Batch& b, const GlFrustum& fru
 }
 
 void GlRenderer::DrawFigure(const FigureItem& f) {
-    glUniform1f(su.useParts, 1.0f);
-    glUniformMatrix4fv(su.parts, f.parts, GL_FALSE, palettes[f.palette].m);
-    glUniform1f(su.shadowStrength, f.receiveShadow ? shadowStrength : 0.0f);
     glBindVertexArray(f.figure->gpu.vao);
+    const SurfaceProgram* given = nullptr;  // the program that holds this figure's palette
     for (const auto& range : f.figure->ranges) {
         const Material* mat = f.renderer->GetMaterial(range.materialIndex);
         if (!mat) mat = f.renderer->material();
         if (!mat) continue;
+        UseSurface(*mat, f.receiveShadow, true);
+        if (given != currentSurface) {
+            glUniformMatrix4fv(su.parts, f.parts, GL_FALSE, palettes[f.palette].m);
+            glUniform1f(su.shadowStrength, f.receiveShadow ? shadowStrength : 0.0f);
+            given = currentSurface;
+        }
         BindMaterial(*mat, 1.0f);
         SetCulling(*mat, f.mirrored);
         glDrawElements(
@@ -373,7 +429,6 @@ void GlRenderer::DrawFigure(const FigureItem& f) {
             reinterpret_cast<void*>(static_cast<uintptr_t>(range.first) * sizeof(uint32_t)));
         ++drawCalls;
     }
-    glUniform1f(su.useParts, 0.0f);
 }
 
 void GlRenderer::DrawSky(const Matrix4x4& viewProj) {
@@ -437,6 +492,7 @@ void GlRenderer::DrawTrails(Camera& camera) {
         glDisable(GL_CULL_FACE);
         const auto& e = meshes.Get(*mesh, frame);
         if (!e.indexCount) continue;
+        UseSurface(*mat, false, false);
         BindMaterial(*mat, 1.0f);
         boundMaterial = nullptr;  // the trail's own uLit and uTexST below
         glUniformMatrix4fv(su.model, 1, GL_FALSE, it.model.m);
@@ -494,26 +550,12 @@ void GlRenderer::DrawCamera(Camera& camera) {
     if (camera.targetTexture) camera.targetTexture->clearedColor = camera.backgroundColor;
 
     Vector3 eye = camera.transform->position();
-    GlProgram& p = shaders.surface;
-    p.Use();
+    // Each surface program takes the pass's uniforms when a draw first uses it.
+    passViewProj = viewProj;
+    passEye = eye;
+    ++passStamp;
+    currentSurface = nullptr;
     boundMaterial = nullptr;
-    glUniform1f(su.useParts, 0.0f);
-    glUniformMatrix4fv(su.viewProj, 1, GL_FALSE, viewProj.m);
-    glUniformMatrix4fv(su.lightViewProj, 1, GL_FALSE, shadowMap.lightViewProj().m);
-    float texel = 1.0f / static_cast<float>(shadowMap.size());
-    glUniform2f(su.shadowTexel, texel, texel);
-    glUniform1f(su.shadowTaps, static_cast<float>(shadowTaps));
-    glUniform3f(su.cameraPos, eye.x, eye.y, eye.z);
-    Light* sun = Light::sun();
-    Vector3 dir = sun ? sun->transform->forward() : Vector3{0, -1, 0};
-    Color sc = sun ? sun->color * sun->intensity : Color::black();
-    glUniform3f(su.sunDir, dir.x, dir.y, dir.z);
-    glUniform3f(su.sunColor, sc.r, sc.g, sc.b);
-    Color a = RenderSettings::ambientLight;
-    glUniform3f(su.ambient, a.r, a.g, a.b);
-    Color f = RenderSettings::fogColor;
-    glUniform3f(su.fogColor, f.r, f.g, f.b);
-    glUniform1f(su.fogDensity, RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, shadowMap.texture());
     glActiveTexture(GL_TEXTURE0);
@@ -556,7 +598,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
         if (sees(b->layer, b->boundsMin, b->boundsMax)) DrawBatch(*b, frustum);
     if (camera.clearFlags == CameraClearFlags::Skybox) {
         DrawSky(viewProj);
-        p.Use();
+        currentSurface = nullptr;
     }
 
     // Decals and see-through surfaces: blended, not writing depth.
@@ -572,6 +614,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
         Matrix4x4 m = Matrix4x4::TRS(d->transform->position() - fwd * 0.01f,
                                      d->transform->rotation(), {d->size.x, d->size.y, 1});
         const auto& e = meshes.Get(*decalQuad, frame);
+        UseSurface(*d->material, true, false);
         BindMaterial(*d->material, Mathf::Clamp01(d->fadeFactor));
         glUniformMatrix4fv(su.model, 1, GL_FALSE, m.m);
         float nm[9];

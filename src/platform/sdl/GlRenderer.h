@@ -2,11 +2,13 @@
 // render textures), a gradient sky, lit and unlit textured materials with one sun and its
 // shadow map, distance fog, decals, trails and transparent surfaces. It is both the window
 // backend's scene renderer and the render model's device (Camera::Render, ReadPixels).
-// Draw calls are what a frame costs here, so still objects merge by material (GlStaticBatches),
-// a figure draws once per material (GlFigureCache), objects outside a camera's view are
-// skipped, and the quality level sets the shadow map (off at the lowest level).
+// Still objects merge by material (GlStaticBatches), a figure draws once per material
+// (GlFigureCache), objects outside a camera's view are skipped, each draw takes the surface
+// program its material needs (a software renderer pays for every branch of a shader on every
+// pixel), and the quality level sets the shadow map (off at the lowest level).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -66,7 +68,14 @@ private:
     struct SurfaceUniforms {
         int color, hasTex, texST, hasOverlay, mirrorX, model, normalMat, lit, shadowStrength,
             viewProj, lightViewProj, shadowTexel, cameraPos, sunDir, sunColor, ambient, fogColor,
-            fogDensity, parts, useParts, shadowTaps;
+            fogDensity, parts, useParts;
+    };
+    // A surface program variant with its uniform locations and what it was last given.
+    struct SurfaceProgram {
+        GlProgram* program = nullptr;
+        SurfaceUniforms u{};
+        uint64_t pass = 0;  // the camera pass whose uniforms it holds
+        bool useParts = false;
     };
     struct DepthUniforms {
         int mvp, lightViewProj, parts, useParts;
@@ -82,6 +91,10 @@ private:
     void DrawFigure(const FigureItem& f);
     void DrawBatch(const GlStaticBatches::Batch& b, const GlFrustum& frustum);
     void DrawTrails(Camera& camera);
+    SurfaceProgram* Surface(GlShaders::SurfaceVariant variant);
+    // Makes the program for this material current (and `su` its uniforms).
+    void UseSurface(const Material& m, bool receiveShadow, bool figureParts);
+    void SetPassUniforms(SurfaceProgram& s);
     void BindMaterial(const Material& m, float alpha);
     void SetCulling(const Material& m, bool mirrored);
 
@@ -92,7 +105,12 @@ private:
     GlShadowMap shadowMap;
     GlStaticBatches batches;
     GlFigureCache figures;
-    SurfaceUniforms su{};
+    std::array<SurfaceProgram, GlShaders::SurfaceVariant::count> surfaces;
+    SurfaceProgram* currentSurface = nullptr;
+    SurfaceUniforms su{};  // the current surface program's
+    Matrix4x4 passViewProj;
+    Vector3 passEye;
+    uint64_t passStamp = 0;
     DepthUniforms du{};
     unsigned emptyVao = 0;
     unsigned whiteTexture = 0;

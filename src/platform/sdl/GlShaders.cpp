@@ -61,7 +61,6 @@ uniform float uMirrorX;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
-uniform float uShadowTaps;
 uniform float uLit;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -72,32 +71,39 @@ uniform float uFogDensity;
 out vec4 fragColor;
 
 float Shadow(vec3 n) {
+#if SHADOW_TAPS == 0
+    return 1.0;
+#else
     if (uShadowStrength <= 0.0) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
     p.z -= 0.0008 + 0.002 * slope;
-    float lit;
-    if (uShadowTaps > 1.5) {
-        lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
-        lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
-        lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
-        lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
-        lit *= 0.25;
-    } else {
-        lit = texture(uShadowMap, p);  // the low level: one filtered tap
-    }
+#if SHADOW_TAPS == 4
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
+    lit *= 0.25;
+#else
+    float lit = texture(uShadowMap, p);  // the low level: one filtered tap
+#endif
     return mix(1.0, lit, uShadowStrength);
+#endif
 }
 
 void main() {
     vec4 base = uColor * vColor;
+#if MAIN_TEXTURE
     if (uHasTex > 0.5) base *= texture(uTex, vUv);
+#endif
+#if OVERLAY
     if (uHasOverlay > 0.5 && vUv2.x >= 0.0 && vUv2.x <= 1.0 && vUv2.y >= 0.0 && vUv2.y <= 1.0) {
         vec2 ouv = vec2(uMirrorX > 0.5 ? 1.0 - vUv2.x : vUv2.x, vUv2.y);
         vec4 o = texture(uOverlay, ouv);
         base.rgb = mix(base.rgb, o.rgb, o.a);
     }
+#endif
     vec3 rgb = base.rgb;
     if (uLit > 0.5) {
         vec3 n = normalize(vNormal);
@@ -160,9 +166,10 @@ void main() {
 }
 )";
 
-unsigned Compile(const char* name, GLenum kind, const char* body) {
+unsigned Compile(const char* name, GLenum kind, const std::string& defines, const char* body) {
     std::string src =
         GlShaders::IsEs() ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+    src += defines;
     src += body;
     unsigned s = glCreateShader(kind);
     const char* text = src.c_str();
@@ -188,9 +195,10 @@ GlProgram::~GlProgram() {
     if (program) glDeleteProgram(program);
 }
 
-bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody) {
-    unsigned vs = Compile(name, GL_VERTEX_SHADER, vertexBody);
-    unsigned fs = Compile(name, GL_FRAGMENT_SHADER, fragmentBody);
+bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody,
+                      const std::string& defines) {
+    unsigned vs = Compile(name, GL_VERTEX_SHADER, defines, vertexBody);
+    unsigned fs = Compile(name, GL_FRAGMENT_SHADER, defines, fragmentBody);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -231,7 +239,31 @@ bool GlShaders::IsEs() {
     return !epoxy_is_desktop_gl();
 }
 
+int GlShaders::SurfaceVariant::Index() const {
+    int taps = shadowTaps >= 4 ? 2 : shadowTaps >= 1 ? 1 : 0;
+    return taps * 4 + (mainTexture ? 2 : 0) + (overlay ? 1 : 0);
+}
+
+GlProgram* GlShaders::Surface(SurfaceVariant v) {
+    auto& slot = surfaces[static_cast<size_t>(v.Index())];
+    if (slot.failed) return nullptr;
+    if (!slot.program) {
+        int taps = v.shadowTaps >= 4 ? 4 : v.shadowTaps >= 1 ? 1 : 0;
+        std::string defines = "#define SHADOW_TAPS " + std::to_string(taps) +
+                              "\n#define MAIN_TEXTURE " + (v.mainTexture ? "1" : "0") +
+                              "\n#define OVERLAY " + (v.overlay ? "1" : "0") + "\n";
+        slot.program = std::make_unique<GlProgram>();
+        if (!slot.program->Build("surface", kSurfaceVs, kSurfaceFs, defines)) {
+            slot.program.reset();
+            slot.failed = true;
+            return nullptr;
+        }
+    }
+    return slot.program.get();
+}
+
 bool GlShaders::Build() {
-    return surface.Build("surface", kSurfaceVs, kSurfaceFs) &&
-           depth.Build("depth", kDepthVs, kDepthFs) && sky.Build("sky", kSkyVs, kSkyFs);
+    // The full surface program is built now, so a driver that cannot compile it fails here.
+    return Surface({}) && depth.Build("depth", kDepthVs, kDepthFs) &&
+           sky.Build("sky", kSkyVs, kSkyFs);
 }

@@ -3,6 +3,8 @@
 // the version line is chosen at run time.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -14,7 +16,9 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     // False (logged with the compiler's message) when it does not compile or link.
-    bool Build(const char* name, const char* vertexBody, const char* fragmentBody);
+    // `defines` go after the version line, before both bodies.
+    bool Build(const char* name, const char* vertexBody, const char* fragmentBody,
+               const std::string& defines = {});
     void Use() const;
     // -1 when the program has no such uniform (the compiler may drop unused ones).
     int Uniform(const char* name);
@@ -28,10 +32,29 @@ private:
 struct GlShaders {
     // Matrices in the figure palette (uParts) of the surface and depth programs.
     static constexpr int maxFigureParts = 32;
-    GlProgram surface;  // lit, unlit and transparent surfaces, trails and decals
-    GlProgram depth;    // shadow map
-    GlProgram sky;      // gradient behind everything
+    // What a surface program samples. A software renderer runs every branch of a shader for
+    // every pixel, so a draw takes the program that leaves out what its material does not use
+    // (the picture is the same: the left-out branches were off for it).
+    struct SurfaceVariant {
+        int shadowTaps = 4;  // 0 (no shadow), 1 or 4
+        bool mainTexture = true;
+        bool overlay = true;
+        int Index() const;
+        static constexpr int count = 12;
+    };
+    // The surface program for lit, unlit and transparent surfaces, trails and decals: built on
+    // first use; null (logged) when it does not compile.
+    GlProgram* Surface(SurfaceVariant variant);
+    GlProgram depth;  // shadow map
+    GlProgram sky;    // gradient behind everything
     bool Build();
     // True on an OpenGL ES context.
     static bool IsEs();
+
+private:
+    struct Slot {
+        std::unique_ptr<GlProgram> program;
+        bool failed = false;
+    };
+    std::array<Slot, SurfaceVariant::count> surfaces;
 };
