@@ -188,7 +188,7 @@ void InitializeGame::GetSettingsList() {
     GameState::soundOn = 1;
     GameState::musicVolume = 1.0f;
     GameState::soundVolume = 1.0f;
-    GameState::graphicsQuality = QualitySettings::defaultLevel;
+    GameState::graphicsQuality = QualitySettings::freshInstallLevel;
     GameState::commentaryOn = 1;
     QualitySettings::SetQualityLevel(GameState::graphicsQuality);
     UserDataStore::SaveSettings();

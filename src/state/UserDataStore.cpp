@@ -39,7 +39,7 @@ struct Settings {
     int soundOn = 1;
     float musicVolume = 1.0f;
     float soundVolume = 1.0f;
-    int graphicsQuality = QualitySettings::defaultLevel;
+    int graphicsQuality = QualitySettings::freshInstallLevel;
     int commentaryOn = 1;
     int commentaryLanguage = 0;
 };

@@ -89,7 +89,7 @@ TEST_F(InitializeGameTest, FirstRunStoresStartingBalancesAndFillsTheProfilePanel
     EXPECT_EQ(ProtectedPrefs::GetInt("userTickets", -1), 5);
     EXPECT_EQ(GameState::coins, 1000);
     EXPECT_EQ(GameState::tickets, 5);
-    EXPECT_EQ(Prefs::GetString("Settings"), "1|1|1|1|2|1|0|");
+    EXPECT_EQ(Prefs::GetString("Settings"), "1|1|1|1|1|1|0|");
     EXPECT_FALSE(game->setupPanel->activeSelf()) << "shown before the first-run check";
 
     RunSeconds(0.25f);
@@ -285,7 +285,7 @@ TEST_F(InitializeGameTest, SixValueSettingsReadKeepsTheCommentaryLanguage) {
     Prefs::DeleteKey("Settings");
     game->GetSettingsList();
     EXPECT_EQ(GameState::soundOn, 1);
-    EXPECT_EQ(Prefs::GetString("Settings"), "1|1|1|1|2|1|1|");
+    EXPECT_EQ(Prefs::GetString("Settings"), "1|1|1|1|1|1|1|");
 }
 
 }  // namespace

@@ -158,13 +158,13 @@ TEST_F(UserDataStoreTest, SixValueSettingsLoadWithLanguageZero) {
 TEST_F(UserDataStoreTest, MissingSettingsGiveTheDefaultsAndStoreThem) {
     SetSettingsFields(0, 0, 0.1f, 0.2f, 3, 0, 2);
     UserDataStore::LoadSettings();
-    ExpectSettingsFields(1, 1, 1.0f, 1.0f, QualitySettings::defaultLevel, 1, 0);
+    ExpectSettingsFields(1, 1, 1.0f, 1.0f, 1, 1, 0);
     Reopen();
-    EXPECT_EQ(Prefs::GetString("Settings"), "1|1|1|1|2|1|0|");
+    EXPECT_EQ(Prefs::GetString("Settings"), "1|1|1|1|1|1|0|");
 }
 
 // The loaded level reaches the renderer at once, not only when the settings panel opens; a
-// fresh install's level is the renderer's own default.
+// fresh install draws at Medium.
 TEST_F(UserDataStoreTest, LoadedGraphicsLevelReachesTheRenderer) {
     struct Case {
         const char* stored;  // null: no settings yet
@@ -172,7 +172,7 @@ TEST_F(UserDataStoreTest, LoadedGraphicsLevelReachesTheRenderer) {
     };
     for (const Case& c :
          {Case{"1|1|1|1|0|1|0|", 0}, Case{"1|1|1|1|3|1|0|", 3}, Case{"1|1|1|1|9|1|0|", 3},
-          Case{nullptr, QualitySettings::defaultLevel}}) {
+          Case{nullptr, QualitySettings::freshInstallLevel}}) {
         SCOPED_TRACE(c.stored ? c.stored : "fresh");
         if (c.stored)
             Prefs::SetString("Settings", c.stored);
@@ -193,9 +193,9 @@ TEST_P(BadSettingsTest, FallBackToTheDefaultsWithAWarning) {
     SetSettingsFields(0, 0, 0.1f, 0.2f, 3, 0, 2);
     LogCapture log;
     UserDataStore::LoadSettings();
-    ExpectSettingsFields(1, 1, 1.0f, 1.0f, QualitySettings::defaultLevel, 1, 0);
+    ExpectSettingsFields(1, 1, 1.0f, 1.0f, 1, 1, 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_EQ(Prefs::GetString("Settings"), "1|1|1|1|2|1|0|");  // repaired
+    EXPECT_EQ(Prefs::GetString("Settings"), "1|1|1|1|1|1|0|");  // repaired
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadSettingsTest,

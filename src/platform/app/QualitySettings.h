@@ -6,9 +6,11 @@
 
 class QualitySettings {
 public:
-    // "High", the full picture: also what a fresh install of the game saves, so the level a
-    // player first sees is the one every run without saved settings draws.
+    // "High", the full picture: what the renderer draws until the saved settings are read (the
+    // demos and tools that read none).
     static constexpr int defaultLevel = 2;
+    // "Medium": what a new player's settings hold until he chooses; slower machines come first.
+    static constexpr int freshInstallLevel = 1;
     static int GetQualityLevel();
     // Out-of-range levels are clamped (logged).
     static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
