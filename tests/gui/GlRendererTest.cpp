@@ -96,6 +96,18 @@ protected:
     static Light* Sun(Vector3 euler) {
         return SceneShapes::Empty("Sun", nullptr, {0, 30, 0}, euler)->AddComponent<Light>();
     }
+    // A light grey ground under a low sun, seen straight down from 10 m into `target`: what
+    // stands on it casts its shadow about 1.4 m along +z.
+    static void LitGroundFromAbove(const std::shared_ptr<RenderTexture>& target) {
+        auto* cam =
+            SceneShapes::Empty("Camera", nullptr, {0, 10, 0}, {90, 0, 0})->AddComponent<Camera>();
+        cam->clearFlags = CameraClearFlags::SolidColor;
+        cam->backgroundColor = Color::black();
+        cam->targetTexture = target;
+        Sun({60, 0, 0});
+        SceneShapes::Create("Ground", nullptr, ProceduralMesh::Plane(30, 30),
+                            std::make_shared<Material>(Color{0.8f, 0.8f, 0.8f}), {});
+    }
     static Color32 At(const Texture2D& t, int x, int y) {
         return t.GetPixels32()[static_cast<size_t>(y) * t.width() + x];
     }
@@ -342,14 +354,7 @@ TEST_F(GlRendererTest, ObjectsOutsideTheViewAreNotDrawn) {
 // and off at the lowest.
 TEST_F(GlRendererTest, EachQualityLevelDrawsAFrame) {
     auto rt = std::make_shared<RenderTexture>(64, 64);
-    auto* cam =
-        SceneShapes::Empty("Camera", nullptr, {0, 10, 0}, {90, 0, 0})->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
-    cam->backgroundColor = Color::black();
-    cam->targetTexture = rt;
-    Sun({60, 0, 0});
-    SceneShapes::Create("Ground", nullptr, ProceduralMesh::Plane(30, 30),
-                        std::make_shared<Material>(Color{0.8f, 0.8f, 0.8f}), {});
+    LitGroundFromAbove(rt);
     SceneShapes::Create("Block", nullptr, ProceduralMesh::Shared(PrimitiveType::Cube),
                         std::make_shared<Material>(Color::red(), ShaderKind::Unlit), {0, 2, 0});
     // Rows of the picture (up is +z): the middle shows the block, row 40 the ground its
@@ -374,14 +379,7 @@ TEST_F(GlRendererTest, EachQualityLevelDrawsAFrame) {
 // shades ground round its own small shadow, and the same part without one does not.
 TEST_F(GlRendererTest, FigurePartsCastTheirShadowMeshes) {
     auto rt = std::make_shared<RenderTexture>(64, 64);
-    auto* cam =
-        SceneShapes::Empty("Camera", nullptr, {0, 10, 0}, {90, 0, 0})->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
-    cam->backgroundColor = Color::black();
-    cam->targetTexture = rt;
-    Sun({60, 0, 0});
-    SceneShapes::Create("Ground", nullptr, ProceduralMesh::Plane(30, 30),
-                        std::make_shared<Material>(Color{0.8f, 0.8f, 0.8f}), {});
+    LitGroundFromAbove(rt);
     // Shadows fall about 1.4 m along +z (row 38); the figures stand 2 m either side, their
     // shadows 11 px from the middle.
     for (float x : {-2.0f, 2.0f}) {
