@@ -4,13 +4,7 @@
 # usage: demo_match_speed.sh GAME
 set -eu
 game=$1
-if [ -z "${DISPLAY:-}" ]; then
-    echo "SKIP: no display; run under xvfb-run -a -s \"-screen 0 1280x720x24\""
-    exit 77
-fi
-work=$(mktemp -d "${TMPDIR:-/tmp}/cricket-gui-XXXXXX")
-export CRICKET_DATA_DIR="$work/data"
-mkdir -p "$CRICKET_DATA_DIR"
+. "$(dirname "$0")/window_run.sh"
 "$game" --headless --frames 100000 --demo match --overs 1 --seed 3 > "$work/headless.txt" 2> "$work/headless.log"
 "$game" --demo match --overs 1 --seed 3 --speed 60 > "$work/window.txt" 2> "$work/window.log"
 if ! grep -q '^result: ' "$work/window.txt"; then

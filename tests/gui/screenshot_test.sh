@@ -5,13 +5,7 @@
 set -eu
 game=$1 checker=$2 frames=$3
 shift 3
-if [ -z "${DISPLAY:-}" ]; then
-    echo "SKIP: no display; run under xvfb-run -a -s \"-screen 0 1280x720x24\""
-    exit 77
-fi
-work=$(mktemp -d "${TMPDIR:-/tmp}/cricket-gui-XXXXXX")
-export CRICKET_DATA_DIR="$work/data"
-mkdir -p "$CRICKET_DATA_DIR"
+. "$(dirname "$0")/window_run.sh"
 # The outside services' stand-ins as a test needs them (the consent form, fill rates...).
 if [ -n "${CRICKET_STANDINS:-}" ]; then
     printf '%s\n' "$CRICKET_STANDINS" > "$CRICKET_DATA_DIR/standins.json"
